@@ -1,0 +1,48 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+namespace ostrel::catalogue {
+
+struct Option {
+  std::string_view caption;
+  double value = 0.0;      // written into every field of the group's `writes`; unused without one
+  std::string_view hint;   // value shown while the pointer is over the option; empty without a hint
+};
+
+// A captioned frame holding one option array; exactly one option is selected.
+struct OptionGroup {
+  std::string_view array;         // control array name, "Option1"
+  std::string_view page;          // wizard page, "2", "4.1"
+  std::string_view frame;         // frame control, "Frame1"; empty for an untitled frame
+  std::string_view frameCaption;  // "Risk of physical damage (incl. fire)"; may be empty
+  std::string_view captionLabel;  // "Label25(0)"; empty when the frame has none
+  std::string_view captionText;   // "Parameter rf in Table C.4 / IEC 62305-2:"
+  std::string_view valueLabel;    // "Label25(3)"; empty for a group without hints
+  int defaultIndex = 0;
+  std::span<const std::string_view> writes;  // record fields written by a click, in order
+  std::span<const Option> options;           // by index
+  std::span<const int> screenOrder;          // indices from the top; empty means 0, 1, 2, ...
+  int columns = 1;                           // options fill columns top to bottom
+};
+
+// Every option group of the input pages, the choice-only ones included
+// (structure shapes, Ng source, service types, cable types, screen
+// resistance known, the extra power line question).
+std::span<const OptionGroup> OptionGroups();
+
+// The group with the given array name, or nullptr.
+const OptionGroup* FindGroup(std::string_view array);
+
+// The check boxes of the touch and step voltage measures.
+struct CheckBox {
+  std::string_view control;  // "Check2", "Check3(0)"
+  std::string_view caption;
+  bool startTicked = false;
+  double factor = 1.0;       // what the box contributes to PA
+  std::string_view hint;
+};
+std::span<const CheckBox> TouchAndStepChecks();  // Check2, Check3(0), Check3(1), Check3(2)
+
+}  // namespace ostrel::catalogue
