@@ -71,7 +71,9 @@ static_assert(kFields.size() == 462);
 
 }  // namespace
 
-std::span<const FieldInfo> AssessmentFields() { return kFields; }
+std::span<const FieldInfo> AssessmentFields() {
+  return kFields;
+}
 
 std::optional<double Assessment::*> DoubleField(std::string_view name) {
   for (const auto& f : kFields) {

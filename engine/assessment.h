@@ -28,7 +28,8 @@ struct Assessment {
 void StartAssessment(Assessment& a);
 
 // Reading and writing fields by name, for documents and tests.
-using FieldPointer = std::variant<double Assessment::*, std::int16_t Assessment::*, bool Assessment::*>;
+using FieldPointer =
+    std::variant<double Assessment::*, std::int16_t Assessment::*, bool Assessment::*>;
 
 struct FieldInfo {
   std::string_view name;
