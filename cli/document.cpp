@@ -26,8 +26,10 @@ bool IsSelecting(std::string_view array) {
   return false;
 }
 
+// The key as a JSON string, so that a key holding a line break or a control
+// character still gives a one-line message.
 std::string Quoted(std::string_view key) {
-  return "\"" + std::string(key) + "\"";
+  return json(std::string(key)).dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
 std::optional<std::string> ReadIndex(const json& value, std::string_view key, int count, int& out) {
@@ -103,9 +105,12 @@ std::optional<std::string> Apply(Session& s, const json& doc) {
     }
   }
 
+  // A group left out keeps its start selection, even when a selecting group
+  // has changed it on the way.
   const auto groups = catalogue::OptionGroups();
+  const std::vector<int> start = s.selected;
   const auto click = [&](std::size_t gi) {
-    const int index = indices[gi] >= 0 ? indices[gi] : s.selected[gi];
+    const int index = indices[gi] >= 0 ? indices[gi] : start[gi];
     ClickOption(s, groups[gi].array, index);
   };
   for (std::size_t gi = 0; gi < groups.size(); ++gi) {
