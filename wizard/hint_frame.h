@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QGroupBox>
+#include <QString>
+#include <map>
+
+class QLabel;
+
+namespace ostrel {
+
+// A captioned frame whose value label shows the value behind the control under
+// the pointer, and is emptied when the pointer moves over the bare frame.
+class HintFrame : public QGroupBox {
+  Q_OBJECT
+ public:
+  HintFrame(const QString& objectName, const QString& caption, QWidget* parent = nullptr);
+
+  // The value label ("Label25(3)"), empty at start; nullptr for a frame without hints.
+  QLabel* valueLabel() const { return valueLabel_; }
+  void setValueLabel(QLabel* label) { valueLabel_ = label; }
+
+  // Pointer moves over `control` show `hint` in the value label.
+  void addHinted(QWidget* control, const QString& hint);
+
+ protected:
+  void mouseMoveEvent(QMouseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  QLabel* valueLabel_ = nullptr;
+  std::map<QObject*, QString> hints_;
+};
+
+}  // namespace ostrel

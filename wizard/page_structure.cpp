@@ -1,0 +1,123 @@
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "form1.h"
+#include "option_group_box.h"
+
+namespace ostrel {
+
+namespace {
+
+constexpr QSize kSketch(239, 151);
+constexpr QSize kPlan(436, 152);
+
+// Dimension boxes with their labels; the session shows only those of the chosen shape.
+QWidget* DimensionBoxes(Form1& form, QWidget* page, const QString& boxArray,
+                        const QString& labelArray, const QStringList& captions,
+                        std::string* texts) {
+  auto* boxes = new QWidget(page);
+  auto* grid = new QGridLayout(boxes);
+  grid->setContentsMargins(0, 0, 0, 0);
+  for (int i = 0; i < captions.size(); ++i) {
+    auto* label = form.addLabel(ElementName(labelArray, i), captions[i], boxes);
+    auto* box = form.addTypedBox(ElementName(boxArray, i), captions[i], &texts[i], boxes);
+    box->setMaximumWidth(120);
+    label->setBuddy(box);
+    grid->addWidget(label, i, 0);
+    grid->addWidget(box, i, 1);
+  }
+  grid->setColumnStretch(2, 1);
+  return boxes;
+}
+
+void BasicStructurePage(Form1& form, QWidget* page) {
+  auto* layout = new QGridLayout(page);
+  layout->addWidget(form.addGroup("Option30", page), 0, 0);
+
+  auto* shape = form.addGroup("Option99", page);
+  auto* sketches = new QHBoxLayout;
+  sketches->addWidget(form.addPicture(QStringLiteral("Image3"), QStringLiteral(":/shape-flat.png"),
+                                      kSketch, shape));
+  sketches->addWidget(form.addPicture(QStringLiteral("Image4"),
+                                      QStringLiteral(":/shape-gabled.png"), kSketch, shape));
+  sketches->addWidget(form.addPicture(QStringLiteral("Image2"),
+                                      QStringLiteral(":/shape-cylinder.png"), kSketch, shape));
+  sketches->addWidget(form.addPicture(QStringLiteral("Image1"),
+                                      QStringLiteral(":/shape-complex.png"), kSketch, shape));
+  static_cast<QVBoxLayout*>(shape->layout())->addLayout(sketches);
+  layout->addWidget(shape, 1, 0, 2, 1);
+
+  const QStringList captions = {"Height (m):",  "Width (m):",    "Length (m):", "Height1 (m):",
+                                "Height2 (m):", "Diameter (m):", "Ad/b (m2):",  "Am (m2):"};
+  layout->addWidget(DimensionBoxes(form, page, QStringLiteral("Text1"), QStringLiteral("Label1"),
+                                   captions, form.session().Text1.data()),
+                    0, 1, 2, 1);
+
+  auto* plans = new QVBoxLayout;
+  plans->addWidget(form.addPicture(QStringLiteral("Image9"),
+                                   QStringLiteral(":/plan-rectangular.png"), kPlan, page));
+  plans->addWidget(form.addPicture(QStringLiteral("Image16"),
+                                   QStringLiteral(":/plan-cylindrical.png"), kPlan, page));
+  for (const QString& text :
+       {QStringLiteral("Ad/b is the collection area of the isolated structure."),
+        QStringLiteral("Am    is the collection area of flashes striking near the structure."),
+        QStringLiteral("(extends to a line located at a distance of 250m from the     perimeter of "
+                       "the structure)")}) {
+    auto* note = new QLabel(text, page);
+    note->setWordWrap(true);
+    plans->addWidget(note);
+  }
+  layout->addLayout(plans, 2, 1);
+  layout->setRowStretch(3, 1);
+  layout->addWidget(form.addNavigation(0, 1, page), 4, 0, 1, 2);
+}
+
+void AdjacentStructurePage(Form1& form, QWidget* page) {
+  auto* layout = new QGridLayout(page);
+  auto* shape = form.addGroup("Option34", page);
+  auto* sketches = new QHBoxLayout;
+  sketches->addWidget(form.addPicture(QStringLiteral("Image6"),
+                                      QStringLiteral(":/adjacent-flat.png"), kSketch, shape));
+  sketches->addWidget(form.addPicture(QStringLiteral("Image5"),
+                                      QStringLiteral(":/adjacent-gabled.png"), kSketch, shape));
+  sketches->addWidget(form.addPicture(QStringLiteral("Image7"),
+                                      QStringLiteral(":/adjacent-cylinder.png"), kSketch, shape));
+  sketches->addWidget(form.addPicture(QStringLiteral("Image8"),
+                                      QStringLiteral(":/adjacent-complex.png"), kSketch, shape));
+  static_cast<QVBoxLayout*>(shape->layout())->addLayout(sketches);
+  layout->addWidget(shape, 0, 0, 2, 1);
+
+  const QStringList captions = {"Height (m):",  "Width (m):",    "Length (m):", "Height1 (m):",
+                                "Height2 (m):", "Diameter (m):", "Ad/a (m2):"};
+  layout->addWidget(DimensionBoxes(form, page, QStringLiteral("Text28"), QStringLiteral("Label21"),
+                                   captions, form.session().Text28.data()),
+                    0, 1);
+  auto* comparison = new QVBoxLayout;
+  comparison->addWidget(form.addPicture(QStringLiteral("Image13"),
+                                        QStringLiteral(":/compare-rect-rect.png"), kPlan, page));
+  comparison->addWidget(form.addPicture(QStringLiteral("Image11"),
+                                        QStringLiteral(":/compare-cyl-rect.png"), kPlan, page));
+  comparison->addWidget(form.addPicture(QStringLiteral("Image15"),
+                                        QStringLiteral(":/compare-rect-cyl.png"), kPlan, page));
+  comparison->addWidget(form.addPicture(QStringLiteral("Image14"),
+                                        QStringLiteral(":/compare-cyl-cyl.png"), kPlan, page));
+  layout->addLayout(comparison, 1, 1);
+  layout->setRowStretch(2, 1);
+  layout->addWidget(form.addNavigation(2, 3, page), 3, 0, 1, 2);
+}
+
+}  // namespace
+
+void BuildStructurePages(Form1& form, QWidget* page) {
+  QTabWidget* tabs = form.addTabSet(
+      QStringLiteral("SSTab5"),
+      {QStringLiteral("1.1. Basic structure"), QStringLiteral("1.2. Adjacent structure")}, page);
+  BasicStructurePage(form, tabs->widget(0));
+  AdjacentStructurePage(form, tabs->widget(1));
+}
+
+}  // namespace ostrel
