@@ -156,13 +156,10 @@ TEST(SessionServiceLines, NoPowerLineAnswersNoToTheAdditionalOne) {
 }
 
 TEST(SessionServiceLines, SecondLineTypeSwitchesOnlyItsRowsAndShield) {
-  struct Case {
-    bool unscreened;
-  };
-  for (const Case c : {Case{false}, Case{true}}) {
-    SCOPED_TRACE(c.unscreened ? "unscreened" : "screened");
+  for (const bool unscreened : {false, true}) {
+    SCOPED_TRACE(unscreened ? "unscreened" : "screened");
     Session s = Started();
-    if (c.unscreened) ClickOption(s, "Option9", 1);
+    if (unscreened) ClickOption(s, "Option9", 1);
     const Session before = s;
 
     ClickOption(s, "Option40", 1);
@@ -172,7 +169,7 @@ TEST(SessionServiceLines, SecondLineTypeSwitchesOnlyItsRowsAndShield) {
                                      "Text15", "Text16"}));
     ExpectShown(s, {"Label8", "Text15", "HScroll3", "Frame48"}, true);
     ExpectShown(s, {"Label10", "Text16", "HScroll10"}, false);
-    EXPECT_EQ(Selected(s, "Option9"), c.unscreened ? 1 : 0);
+    EXPECT_EQ(Selected(s, "Option9"), unscreened ? 1 : 0);
     EXPECT_EQ(Selected(s, "Option43"), 0);
     EXPECT_EQ(s.record.Kd2, 1);
 
@@ -207,6 +204,7 @@ TEST(SessionServiceLines, CableTypeShowsOrHidesFourFramesAndWritesNothing) {
     EXPECT_EQ(ShownChanges(before, s), std::set<std::string>(c.frames.begin(), c.frames.end()));
     testing::ExpectSameRecord(s.record, before.record);
     EXPECT_EQ(Selected(s, c.apparatus), 2);  // hidden groups keep their choice
+
     // "Screened" shows the shield frame even on an overhead line.
     ClickOption(s, c.service, 0);
     ClickOption(s, c.cable, 1);
