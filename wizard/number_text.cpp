@@ -1,6 +1,8 @@
 #include "number_text.h"
 
 #include <charconv>
+#include <clocale>
+#include <cstdlib>
 #include <cmath>
 #include <string>
 
@@ -49,8 +51,14 @@ std::optional<double> ParseTypedNumber(std::string_view text, char decimalSepara
 
   double value = 0;
   const auto [end, ec] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
-  // Out of range covers 1e999; a value too large for a double would poison every result.
-  if (ec != std::errc{} || end != plain.data() + plain.size()) return std::nullopt;
+  if (ec == std::errc::result_out_of_range) {
+    // Too small for a double reads as 0 (or the nearest tiny double); too large,
+    // such as 1e999, is refused: an infinite value would poison every result.
+    static const locale_t c = newlocale(LC_ALL_MASK, "C", nullptr);
+    value = strtod_l(plain.c_str(), nullptr, c);
+  } else if (ec != std::errc{} || end != plain.data() + plain.size()) {
+    return std::nullopt;
+  }
   if (!std::isfinite(value) || value < 0) return std::nullopt;
   return value + 0.0;  // "-0" is stored as 0
 }

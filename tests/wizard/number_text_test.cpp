@@ -32,6 +32,9 @@ TEST(SessionTypedNumber, AcceptsNumbersNotBelowZeroAndRefusesTheRest) {
       {"nan", '.', std::nullopt},
       {"inf", '.', std::nullopt},
       {"1e999", '.', std::nullopt},
+      // Too small for a double is still a number not below zero.
+      {"1e-999", '.', 0.0},
+      {"1e-310", '.', 1e-310},
       {"1e", '.', std::nullopt},
       {"e3", '.', std::nullopt},
       {"3 4", '.', std::nullopt},
