@@ -7,6 +7,7 @@ tools="$(cd "$(dirname "$0")" && pwd)"
 build="${BUILD_DIR:-$(mktemp -d)}"
 data="$(mktemp -d)"
 trap 'rm -rf "$data"' EXIT
+cd "$data"  # gmt leaves its history file in the working directory
 
 # Plate carree stretched for 38.3 N: 10.6 degrees of longitude across 641 px and
 # 9.591 degrees of latitude down 739 px keep the scale equal both ways there.
