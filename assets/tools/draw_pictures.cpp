@@ -211,7 +211,7 @@ QImage Cylinder(const QString& caption) {
   QImage image = Canvas(kSketchW, kSketchH, Qt::white);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
-  const double cx = 96, rx = 46, ry = 13, top = 40, bottom = 124;
+  const double cx = 84, rx = 46, ry = 13, top = 40, bottom = 124;
 
   QPainterPath body;
   body.moveTo(cx - rx, top);
