@@ -1,0 +1,80 @@
+#include "document_target.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "document.h"
+#include "risk_display.h"
+#include "summary.h"
+
+namespace ostrel::fuzz {
+
+namespace {
+
+[[noreturn]] void Broken(std::string_view document, const std::string& what) {
+  std::fprintf(stderr, "broken rule: %s\ndocument: %.*s\n", what.c_str(),
+               static_cast<int>(document.size()), document.data());
+  std::abort();
+}
+
+struct Total {
+  const char* name;
+  double value;
+  double mantissa;
+  std::int16_t exponent;
+  double tolerable;
+  int flag;  // -1 where the total has no flag of its own
+};
+
+}  // namespace
+
+void CheckDocument(std::string_view document) {
+  const Evaluation e = Evaluate(document);
+  if (e.error) {
+    const std::string& m = *e.error;
+    if (m.empty() || m.find('\n') != std::string::npos || m.find('\0') != std::string::npos) {
+      Broken(document, "refusal is not one line: [" + m + "]");
+    }
+    return;
+  }
+
+  const Assessment& a = e.session.record;
+  const std::string record = RecordJson(a);
+  const std::string summary = Summary(e.session);
+  if (record.empty() || record.front() != '{' || record.back() != '}') {
+    Broken(document, "record is not an object");
+  }
+  if (summary.empty()) Broken(document, "empty summary");
+
+  const Total totals[] = {
+      {"R1", a.R1, a.R1_b, a.R1_p, kTolerableR1, a.First},
+      {"R2", a.R2, a.R2_b, a.R2_p, kTolerableR2, a.Second},
+      {"R3", a.R3, a.R3_b, a.R3_p, kTolerableR3, a.Third},
+      {"R4", a.R4, a.R4_b, a.R4_p, a.Rt4, a.Fourth},
+      {"Rj21", a.Rj21, a.Rj21_b, a.Rj21_p, kTolerableLineR2, -1},
+      {"Rj22", a.Rj22, a.Rj22_b, a.Rj22_p, kTolerableLineR2, -1},
+      {"Rj23", a.Rj23, a.Rj23_b, a.Rj23_p, kTolerableLineR2, -1},
+      {"Rj41", a.Rj41, a.Rj41_b, a.Rj41_p, a.Rt4, -1},
+      {"Rj42", a.Rj42, a.Rj42_b, a.Rj42_p, a.Rt4, -1},
+      {"Rj43", a.Rj43, a.Rj43_b, a.Rj43_p, a.Rt4, -1},
+  };
+  bool lineExceeds = false;
+  for (const Total& t : totals) {
+    const bool within = t.value <= t.tolerable;  // false for NaN
+    if (t.flag >= 0 && t.flag != (within ? 0 : 1)) {
+      Broken(document, std::string(t.name) + " = " + std::to_string(t.value) + " flagged " +
+                           std::to_string(t.flag));
+    }
+    if (t.flag < 0 && !within) lineExceeds = true;
+    if (std::isfinite(t.value) && t.value > 0 && !(t.mantissa >= 1 && t.mantissa < 10)) {
+      Broken(document, std::string(t.name) + " has the mantissa " + std::to_string(t.mantissa));
+    }
+    if (t.value < 0) Broken(document, std::string(t.name) + " is negative");
+  }
+  if (a.All != a.First + a.Second + a.Third + a.Fourth) Broken(document, "All is not the sum");
+  if (a.All2 != (lineExceeds ? 1 : 0)) Broken(document, "All2 disagrees with the line totals");
+}
+
+}  // namespace ostrel::fuzz
