@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QFont>
+#include <QIcon>
 #include <QLabel>
 #include <QPalette>
 #include <QPixmap>
