@@ -30,7 +30,13 @@ void Usage(std::ostream& out) {
 }
 
 bool ReadAll(std::istream& in, std::string& out) {
-  out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  // A failed read (a directory, an I/O error) throws from inside the stream
+  // buffer whatever the stream's exception mask says.
+  try {
+    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  } catch (const std::ios_base::failure&) {
+    return false;
+  }
   return !in.bad();
 }
 
