@@ -36,8 +36,7 @@ std::optional<std::string> ReadIndex(const json& value, std::string_view key, in
   if (!value.is_number_integer()) return Quoted(key) + ": expected an integer index";
   const auto index = value.get<long long>();
   if (index < 0 || index >= count) {
-    return Quoted(key) + ": index " + std::to_string(index) + " is outside 0.." +
-           std::to_string(count - 1);
+    return Quoted(key) + ": index " + value.dump() + " is outside 0.." + std::to_string(count - 1);
   }
   out = static_cast<int>(index);
   return std::nullopt;
@@ -78,8 +77,8 @@ std::optional<std::string> Apply(Session& s, const json& doc) {
       if (!value.is_number_integer()) return Quoted(key) + ": expected an integer";
       const auto v = value.get<long long>();
       if (v < b->minimum || v > b->maximum) {
-        return Quoted(key) + ": " + std::to_string(v) + " is outside " +
-               std::to_string(b->minimum) + ".." + std::to_string(b->maximum);
+        return Quoted(key) + ": " + value.dump() + " is outside " + std::to_string(b->minimum) +
+               ".." + std::to_string(b->maximum);
       }
     } else if (key == "Text1") {
       if (auto e = ReadTexts(value, key, s.Text1)) return e;
