@@ -145,6 +145,9 @@ void Form1::addScrollRow(std::string_view barName, QGridLayout* grid, int row, Q
   scroll->setSingleStep(bar->smallChange);
   scroll->setPageStep(bar->largeChange);
   scroll->setFocusPolicy(Qt::StrongFocus);
+  // A scroll bar counts its keys for vertical scrolling by default; here Left
+  // and Page Down lower the value, as the thumb moves.
+  scroll->setInvertedControls(false);
   // A dragged thumb counts when it is released, as arrows and page clicks do at once.
   scroll->setTracking(false);
   scroll->setMinimumWidth(160);
