@@ -54,6 +54,16 @@ OptionGroupBox::OptionGroupBox(const catalogue::OptionGroup& group, QWidget* par
     connect(button, &QRadioButton::clicked, this, [this, index] { emit optionClicked(index); });
     if (!option.hint.empty()) addHinted(button, Q(option.hint));
   }
+  // Tab stops at the chosen option of the group, so that the arrows move the
+  // choice from there; the other options stay reachable by the arrows.
+  connect(buttons, &QButtonGroup::idToggled, this, [this](int index, bool checked) {
+    if (!checked) return;
+    for (QRadioButton* b : options_) {
+      const Qt::FocusPolicy p = b->focusPolicy();
+      b->setFocusPolicy(b == option(index) ? Qt::FocusPolicy(p | Qt::TabFocus)
+                                           : Qt::FocusPolicy(p & ~Qt::TabFocus));
+    }
+  });
   setSelected(group.defaultIndex);
 
   if (!group.captionLabel.empty()) {
