@@ -1,13 +1,13 @@
-// ostrel: the wizard window.
+// ostrel: the title window, the wizard and the map.
 #include <QApplication>
 
-#include "form1.h"
+#include "app_windows.h"
+#include "assets.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  ostrel::Form1 wizard;
-  QObject::connect(&wizard, &ostrel::Form1::exitRequested, &app, &QCoreApplication::quit,
-                   Qt::QueuedConnection);
-  wizard.show();
+  InitAssets();
+  ostrel::AppWindows windows;
+  windows.start();
   return app.exec();
 }

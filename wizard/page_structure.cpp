@@ -5,6 +5,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "assets.h"
 #include "form1.h"
 #include "option_group_box.h"
 
@@ -40,14 +41,14 @@ void BasicStructurePage(Form1& form, QWidget* page) {
 
   auto* shape = form.addGroup("Option99", page);
   auto* sketches = new QHBoxLayout;
-  sketches->addWidget(form.addPicture(QStringLiteral("Image3"), QStringLiteral(":/shape-flat.png"),
-                                      kSketch, shape));
-  sketches->addWidget(form.addPicture(QStringLiteral("Image4"),
-                                      QStringLiteral(":/shape-gabled.png"), kSketch, shape));
-  sketches->addWidget(form.addPicture(QStringLiteral("Image2"),
-                                      QStringLiteral(":/shape-cylinder.png"), kSketch, shape));
-  sketches->addWidget(form.addPicture(QStringLiteral("Image1"),
-                                      QStringLiteral(":/shape-complex.png"), kSketch, shape));
+  sketches->addWidget(
+      form.addPicture(QStringLiteral("Image3"), assets::kShapeFlat, kSketch, shape));
+  sketches->addWidget(
+      form.addPicture(QStringLiteral("Image4"), assets::kShapeGabled, kSketch, shape));
+  sketches->addWidget(
+      form.addPicture(QStringLiteral("Image2"), assets::kShapeCylinder, kSketch, shape));
+  sketches->addWidget(
+      form.addPicture(QStringLiteral("Image1"), assets::kShapeComplex, kSketch, shape));
   static_cast<QVBoxLayout*>(shape->layout())->addLayout(sketches);
   layout->addWidget(shape, 1, 0, 2, 1);
 
@@ -58,10 +59,10 @@ void BasicStructurePage(Form1& form, QWidget* page) {
                     0, 1, 2, 1);
 
   auto* plans = new QVBoxLayout;
-  plans->addWidget(form.addPicture(QStringLiteral("Image9"),
-                                   QStringLiteral(":/plan-rectangular.png"), kPlan, page));
-  plans->addWidget(form.addPicture(QStringLiteral("Image16"),
-                                   QStringLiteral(":/plan-cylindrical.png"), kPlan, page));
+  plans->addWidget(
+      form.addPicture(QStringLiteral("Image9"), assets::kAreaRectangular, kPlan, page));
+  plans->addWidget(
+      form.addPicture(QStringLiteral("Image16"), assets::kAreaCylindrical, kPlan, page));
   for (const QString& text :
        {QStringLiteral("Ad/b is the collection area of the isolated structure."),
         QStringLiteral("Am    is the collection area of flashes striking near the structure."),
@@ -80,14 +81,14 @@ void AdjacentStructurePage(Form1& form, QWidget* page) {
   auto* layout = new QGridLayout(page);
   auto* shape = form.addGroup("Option34", page);
   auto* sketches = new QHBoxLayout;
-  sketches->addWidget(form.addPicture(QStringLiteral("Image6"),
-                                      QStringLiteral(":/adjacent-flat.png"), kSketch, shape));
-  sketches->addWidget(form.addPicture(QStringLiteral("Image5"),
-                                      QStringLiteral(":/adjacent-gabled.png"), kSketch, shape));
-  sketches->addWidget(form.addPicture(QStringLiteral("Image7"),
-                                      QStringLiteral(":/adjacent-cylinder.png"), kSketch, shape));
-  sketches->addWidget(form.addPicture(QStringLiteral("Image8"),
-                                      QStringLiteral(":/adjacent-complex.png"), kSketch, shape));
+  sketches->addWidget(
+      form.addPicture(QStringLiteral("Image6"), assets::kAdjacentShapeFlat, kSketch, shape));
+  sketches->addWidget(
+      form.addPicture(QStringLiteral("Image5"), assets::kAdjacentShapeGabled, kSketch, shape));
+  sketches->addWidget(
+      form.addPicture(QStringLiteral("Image7"), assets::kAdjacentShapeCylinder, kSketch, shape));
+  sketches->addWidget(
+      form.addPicture(QStringLiteral("Image8"), assets::kAdjacentShapeComplex, kSketch, shape));
   static_cast<QVBoxLayout*>(shape->layout())->addLayout(sketches);
   layout->addWidget(shape, 0, 0, 2, 1);
 
@@ -97,14 +98,14 @@ void AdjacentStructurePage(Form1& form, QWidget* page) {
                                    captions, form.session().Text28.data()),
                     0, 1);
   auto* comparison = new QVBoxLayout;
-  comparison->addWidget(form.addPicture(QStringLiteral("Image13"),
-                                        QStringLiteral(":/compare-rect-rect.png"), kPlan, page));
-  comparison->addWidget(form.addPicture(QStringLiteral("Image11"),
-                                        QStringLiteral(":/compare-cyl-rect.png"), kPlan, page));
-  comparison->addWidget(form.addPicture(QStringLiteral("Image15"),
-                                        QStringLiteral(":/compare-rect-cyl.png"), kPlan, page));
-  comparison->addWidget(form.addPicture(QStringLiteral("Image14"),
-                                        QStringLiteral(":/compare-cyl-cyl.png"), kPlan, page));
+  comparison->addWidget(
+      form.addPicture(QStringLiteral("Image13"), assets::kLinesNeitherCylindrical, kPlan, page));
+  comparison->addWidget(
+      form.addPicture(QStringLiteral("Image11"), assets::kLinesBasicCylindrical, kPlan, page));
+  comparison->addWidget(
+      form.addPicture(QStringLiteral("Image15"), assets::kLinesAdjacentCylindrical, kPlan, page));
+  comparison->addWidget(
+      form.addPicture(QStringLiteral("Image14"), assets::kLinesBothCylindrical, kPlan, page));
   layout->addLayout(comparison, 1, 1);
   layout->setRowStretch(2, 1);
   layout->addWidget(form.addNavigation(2, 3, page), 3, 0, 1, 2);

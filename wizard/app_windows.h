@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+
+namespace ostrel {
+
+class Form1;
+class MapWindow;
+class MessageBoxes;
+class TitleWindow;
+
+// The three windows of a run and how they hand over to each other: the title
+// window first, the wizard from its button and back to it from page 1.1, the
+// map beside the wizard. Closing the title window or the wizard, or "Exit",
+// ends the program.
+class AppWindows {
+ public:
+  explicit AppWindows(MessageBoxes* boxes = nullptr);
+  ~AppWindows();
+
+  // Prepares the wizard hidden and shows the title window.
+  void start();
+
+  Form1& wizard() { return *wizard_; }
+  TitleWindow& title() { return *title_; }
+  MapWindow& map() { return *map_; }
+
+ private:
+  std::unique_ptr<Form1> wizard_;
+  std::unique_ptr<TitleWindow> title_;
+  std::unique_ptr<MapWindow> map_;
+};
+
+}  // namespace ostrel
