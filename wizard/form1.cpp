@@ -231,8 +231,13 @@ void Form1::sync() {
   for (OptionGroupBox* box : groups_)
     box->setSelected(Selected(session_, box->array().toStdString()));
 
-  for (const auto& [name, visible] : session_.shown) {
-    if (QWidget* w = control(name)) w->setHidden(!visible);
+  // Hide before showing, so that no layout ever holds both the old and the
+  // new controls of a choice.
+  for (const bool visible : {false, true}) {
+    for (const auto& [name, shown] : session_.shown) {
+      QWidget* w = shown == visible ? control(name) : nullptr;
+      if (w && w->isHidden() == visible) w->setHidden(!visible);
+    }
   }
   for (const auto& [name, on] : session_.enabled) {
     if (QWidget* w = control(name)) {
