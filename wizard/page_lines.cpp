@@ -39,7 +39,13 @@ void LinePage(Form1& form, QWidget* page, const catalogue::LineControls& l, int 
   OptionGroupBox* screen = form.addGroup(l.screenKnown, page);
   form.addScrollRow(l.screenBar, screen->grid(), 1, screen);
   layout->addWidget(screen, 0, 2);
-  layout->addWidget(form.addGroup(l.shield, page), 1, 2);
+  // The shield frame keeps its place while hidden: the window is sized for it
+  // from the start instead of growing when a choice shows it.
+  OptionGroupBox* shield = form.addGroup(l.shield, page);
+  QSizePolicy policy = shield->sizePolicy();
+  policy.setRetainSizeWhenHidden(true);
+  shield->setSizePolicy(policy);
+  layout->addWidget(shield, 1, 2);
 
   auto* parameters = new QGroupBox(Q(catalogue::kLineParametersCaption), page);
   parameters->setObjectName(Q(l.parametersFrame));
