@@ -211,6 +211,11 @@ class LayoutTest : public QObject {
         << QStringList{"page:4.1", "Option6(0)"} << QStringList{"Frame34"} << QStringList{"Frame47"}
         << QStringList{"Option39(1)"} << QStringList{"Kd1=0.4"};
 
+    QTest::newRow("4.1 back from the results, buried")
+        << QStringList{"page:7.1", "results:35", "Option6(1)"}
+        << QStringList{"Command5(1)", "Frame47", "Label3"} << QStringList{"Label4"} << QStringList{}
+        << QStringList{};
+
     // Page 4.2: its type switches only the rows and the shield.
     QTest::newRow("4.2 buried") << QStringList{"page:4.2", "Option40(1)"}
                                 << QStringList{"Label8",  "Text15",  "HScroll3", "Frame48",
@@ -257,13 +262,17 @@ class LayoutTest : public QObject {
     QFETCH(QStringList, checked);
     QFETCH(QStringList, fields);
     Wizard w;
-    w.boxes.shown.clear();
+    const QSize size = w->size();
     const QString failed = Steps(*w, steps);
     QVERIFY2(failed.isEmpty(), qPrintable(failed));
     QCOMPARE(Mismatches(*w, shown, true), QString());
     QCOMPARE(Mismatches(*w, hidden, false), QString());
     QCOMPARE(Unchecked(*w, checked), QString());
     QCOMPARE(FieldMismatches(*w, fields), QString());
+    // The window's first size holds whatever the choices show.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    QCOMPARE(w->size(), size);
   }
 
   // A hidden box keeps its text and shows it again with its shape.
