@@ -9,6 +9,9 @@ packages=(
 )
 if [[ "${1:-}" == "--tests" ]]; then
   packages+=(valgrind)
+  # Printing to a real printer: a CUPS server of the test's own with a PDF
+  # queue, and the tools that read the PDF back.
+  packages+=(cups cups-client printer-driver-cups-pdf poppler-utils)
 fi
 
 missing=()
