@@ -564,16 +564,22 @@ class ResultPagesTest : public QObject {
   }
 
   // At the window's own size no control of the result pages overlaps another
-  // or is cut off by its frame, and no text is cut.
+  // or is cut off by its frame, and no text is cut: with every line present,
+  // the longest explanations showing and too high risks.
   void pagesFitTheWindow() {
     Wizard w;
     QVERIFY(w.exposed);
     QVERIFY(w.load(ReadExample(QStringLiteral("office-building.json"))));
+    w.form->clickOption(QStringLiteral("Option37"), 0);
     QVERIFY(w.walkTo(25));
     w.record().R1 = 1;  // the verdict line and "Back to Protection Measures" too
     w.record().Rj43 = 1;
     for (int step : {-1, 27, 29}) {
       if (step > 0) QVERIFY(w.press(step));
+      for (const char* caption : {"Label39(13)", "Label40(13)", "Label20(4)"}) {
+        if (w.find(QLatin1String(caption))->isVisible())
+          QTest::mouseMove(w.find(QLatin1String(caption)));
+      }
       QWidget* page = w.resultTabs()->currentWidget();
       QList<QWidget*> shown;
       for (QWidget* c : page->findChildren<QWidget*>()) {
@@ -583,6 +589,10 @@ class ResultPagesTest : public QObject {
         QVERIFY2(page->rect().contains(inPage), qPrintable(c->objectName()));
         const QRect inParent = c->geometry();
         QVERIFY2(c->parentWidget()->rect().contains(inParent), qPrintable(c->objectName()));
+        if (auto* label = qobject_cast<QLabel*>(c); label && label->wordWrap()) {
+          QVERIFY2(label->heightForWidth(label->width()) <= label->height(),
+                   qPrintable(c->objectName()));
+        }
         if (auto* label = qobject_cast<QLabel*>(c);
             label && !label->wordWrap() && label->text().size()) {
           QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(c->objectName()));
