@@ -1,9 +1,14 @@
 // Typed dimensions, areas, Ng and Td: what "Next >>" accepts, the warning it
 // shows for what it refuses, and what it has stored by then.
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
+#include <functional>
 
 #include "form1_driver.h"
 
@@ -143,6 +148,35 @@ class ChecksTest : public QObject {
                                       "Option36(2)", "county:4", "7:4.1"});
     QVERIFY2(failed.isEmpty(), qPrintable(failed));
     QCOMPARE(w.boxes.shown.size(), std::size_t{0});
+  }
+
+  // Outside the tests the warning is a real modal box: exclamation icon, one
+  // OK button, and it waits for that button.
+  void warningIsAModalBoxWithOneButton() {
+    QtMessageBoxes real;
+    QWidget parent;
+    QString title, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QList<QAbstractButton*> buttons;
+    std::function<void()> answer = [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box) {
+        QTimer::singleShot(10, answer);
+        return;
+      }
+      title = box->windowTitle();
+      text = box->text();
+      icon = box->icon();
+      buttons = box->buttons();
+      QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+    };
+    QTimer::singleShot(0, answer);
+    real.warning(&parent, QStringLiteral("Error"), QStringLiteral("Unacceptable value for Td"));
+    QCOMPARE(title, QStringLiteral("Error"));
+    QCOMPARE(text, QStringLiteral("Unacceptable value for Td"));
+    QCOMPARE(icon, QMessageBox::Warning);
+    QCOMPARE(buttons.size(), 1);
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
   }
 
   // Numbers are typed in the user's regional format.

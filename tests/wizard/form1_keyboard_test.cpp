@@ -253,6 +253,7 @@ class KeyboardTest : public QObject {
   // the text of its label.
   void accessibleNames() {
     Wizard w;
+    QCOMPARE(w->windowTitle(), QStringLiteral("Ostrel"));
     QStringList unnamed;
     for (QWidget* c : w->findChildren<QWidget*>()) {
       const bool control = qobject_cast<QAbstractButton*>(c) || qobject_cast<QLineEdit*>(c) ||
