@@ -60,7 +60,7 @@ void SetValue(QLabel* label, const QString& name, const QString& text) {
 
 }  // namespace
 
-void ParametersPage::build(Form1& form, QWidget* page, ExplanationLine& tabSurface) {
+void ParametersPage::build(Form1& form, QWidget* page, ExplanationLine& componentLine) {
   auto* layout = new QVBoxLayout(page);
   auto* frames = new QHBoxLayout;
   layout->addLayout(frames);
@@ -86,7 +86,8 @@ void ParametersPage::build(Form1& form, QWidget* page, ExplanationLine& tabSurfa
     auto* grid = new QGridLayout(frame);
     grid->setColumnStretch(1, 1);
     QLabel* line = form.addLabel(QString::fromLatin1(spec.line), QString(), frame);
-    line->setAccessibleName(QString::fromLatin1(spec.caption) + QStringLiteral(" explanation"));
+    line->setAccessibleDescription(QStringLiteral("Explanation of ") +
+                                   QString::fromLatin1(spec.caption).toLower());
     MakeTextLine(line, 2);
     auto* explanations = new ExplanationLine(line, frame);
     explanations->addClearingSurface(frame);
@@ -108,7 +109,7 @@ void ParametersPage::build(Form1& form, QWidget* page, ExplanationLine& tabSurfa
     grid->addWidget(line, row + 1, 0, 1, 2);
     frames->addWidget(frame, 1);
   }
-  tabSurface.addClearingSurface(page);
+  componentLine.addClearingSurface(page);
 
   layout->addStretch(1);
   layout->addWidget(form.addNavigation(26, 27, page));

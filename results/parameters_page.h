@@ -15,9 +15,9 @@ struct Session;
 // of dangerous events, unrounded, each with its explanation on hover.
 class ParametersPage {
  public:
-  // `tabSurface` is the explanation line of page 7.2, which pointer moves over
-  // the bare surface of this page empty as well.
-  void build(Form1& form, QWidget* page, ExplanationLine& tabSurface);
+  // `componentLine` is the explanation line of page 7.2, which pointer moves
+  // over the bare surface of this page, part of the result tab set, empty too.
+  void build(Form1& form, QWidget* page, ExplanationLine& componentLine);
   void show(const Session& s, char decimalSeparator);
 
  private:

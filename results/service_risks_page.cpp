@@ -30,10 +30,6 @@ constexpr std::array<const char*, 4> kColumnCaptions{"Direct strike", "Indirect 
 // Grid column of the first box of each column of a sums table.
 constexpr std::array<int, 4> kColumnStart{1, 5, 9, 13};
 
-QColor Colour(const Rgb& c) {
-  return QColor(c.red, c.green, c.blue);
-}
-
 // "R'2 of line 1": what a screen reader says for a line risk.
 QString LineRisk(int row, int line) {
   return QStringLiteral("R'%1 of line %2").arg(row == 0 ? 2 : 4).arg(line);
@@ -207,7 +203,7 @@ void ServiceRisksPage::show(const Session& s, char decimalSeparator) {
     texts(sums_[i], a.*row.mantissa, a.*row.exponent);
     if (row.verdict >= 0) {
       const bool exceeds = s.serviceVerdicts.exceeds[static_cast<std::size_t>(row.verdict)];
-      sums_[i].setColour(Colour(exceeds ? kExceedsColour : kWithinColour));
+      sums_[i].setColour(ToColour(exceeds ? kExceedsColour : kWithinColour));
       sums_[i].setRemark(exceeds ? QStringLiteral("above the tolerable risk")
                                  : QStringLiteral("within the tolerable risk"));
     }

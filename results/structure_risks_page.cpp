@@ -52,17 +52,14 @@ QString WithoutColon(const char* caption) {
   return text;
 }
 
-QColor Colour(const Rgb& c) {
-  return QColor(c.red, c.green, c.blue);
-}
-
 }  // namespace
 
 ExplanationLine& StructureRisksPage::build(Form1& form, QWidget* page, PagePrinter& printer) {
   auto* layout = new QVBoxLayout(page);
 
   QLabel* line = form.addLabel(QStringLiteral("Label34"), QString(), page);
-  line->setAccessibleName(QStringLiteral("Explanation of a risk component"));
+  // Read by its text; what it is for, as its description.
+  line->setAccessibleDescription(QStringLiteral("Explanation of a risk component"));
   MakeTextLine(line, 2);
   layout->addWidget(line);
   auto* explanations = new ExplanationLine(line, page);
@@ -207,7 +204,7 @@ void StructureRisksPage::show(const Session& s, char decimalSeparator) {
   for (std::size_t k = 0; k < 4; ++k) {
     const bool exceeds = s.structureVerdicts.exceeds[k];
     ValueTriple& total = cells_[8 + k];
-    total.setColour(Colour(exceeds ? kExceedsColour : kWithinColour));
+    total.setColour(ToColour(exceeds ? kExceedsColour : kWithinColour));
     total.setRemark(exceeds ? QStringLiteral("above the tolerable risk")
                             : QStringLiteral("within the tolerable risk"));
     crosses_[k]->setVisible(exceeds);
@@ -220,7 +217,7 @@ void StructureRisksPage::show(const Session& s, char decimalSeparator) {
 
   const bool protectedStructure = a.All == 0;
   verdict_->setText(Q(protectedStructure ? kStructureProtected : kMoreProtectionRequired));
-  SetTextColour(verdict_, Colour(protectedStructure ? kWithinColour : kExceedsColour));
+  SetTextColour(verdict_, ToColour(protectedStructure ? kWithinColour : kExceedsColour));
   backToMeasures_->setVisible(IsShown(s, "Command28"));
 }
 

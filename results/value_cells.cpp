@@ -122,6 +122,10 @@ ValueTriple AddBoxTriple(const QString& mantissa, const QString& letter, const Q
   return ValueTriple(m, e, x, name);
 }
 
+QColor ToColour(const Rgb& c) {
+  return QColor(c.red, c.green, c.blue);
+}
+
 void SetTextColour(QWidget* w, const QColor& colour) {
   QPalette p = w->palette();
   const QPalette::ColorRole role =

@@ -5,6 +5,8 @@
 #include <array>
 #include <string_view>
 
+#include "risk_display.h"
+
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
@@ -57,6 +59,8 @@ ValueTriple AddLabelTriple(Form1& form, const QString& mantissa, const QString& 
 ValueTriple AddBoxTriple(const QString& mantissa, const QString& letter, const QString& exponent,
                          const QString& name, const QString& designMantissa,
                          const QString& designExponent, QWidget* parent);
+
+QColor ToColour(const Rgb& c);
 
 // Text colour of a label or text box.
 void SetTextColour(QWidget* w, const QColor& colour);
