@@ -41,7 +41,7 @@ if [[ $(id -u) -ne 0 ]]; then
   skip "cupsd and the cups-pdf backend need root"
 fi
 export PATH="$PATH:/usr/sbin:/sbin"
-for tool in cupsd lpadmin lpstat pdfinfo pdftoppm; do
+for tool in cupsd lpadmin lpstat cupsreject pdfinfo pdftoppm; do
   command -v "$tool" >/dev/null || skip "$tool not found"
 done
 ppd=/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
@@ -130,6 +130,9 @@ run() {
     OSTREL_PRINT_OUT="$work/out" OSTREL_PRINT_WORK="$work" "$program" "$@"
 }
 run printsOnePage
+
+cupsreject OstrelPDF
+run refusedJobShowsMessage
 
 lpadmin -x OstrelPDF
 run noDefaultPrinterShowsMessage

@@ -172,9 +172,20 @@ class RealPrintTest : public QObject {
     QVERIFY(w.record().First == 0 || red > 3);
   }
 
-  // Without a default printer the message comes once and the buttons are back.
+  // A queue that refuses jobs: the message comes once and the buttons are back.
+  void refusedJobShowsMessage() {
+    QCOMPARE(QPrinterInfo::defaultPrinter().printerName(), QStringLiteral("OstrelPDF"));
+    printFails();
+  }
+
+  // Without a default printer the same.
   void noDefaultPrinterShowsMessage() {
     QVERIFY(QPrinterInfo::defaultPrinter().isNull());
+    printFails();
+  }
+
+ private:
+  void printFails() {
     Wizard w(MakeDefaultPagePrinter());
     QVERIFY(w.exposed);
     QVERIFY(w.load(ReadExample(QStringLiteral("office-building.json"))));
