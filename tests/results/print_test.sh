@@ -113,12 +113,13 @@ printf 'Out %s\nAnonDirName %s\n' "$work/out" "$work/out" >"$instance_conf"
 cupsd -f -c "$work/cupsd.conf" -s "$work/cups-files.conf" &
 cupsd_pid=$!
 export CUPS_SERVER="$work/cups.sock"
+running() { lpstat -r 2>/dev/null | grep -q "scheduler is running"; }
 for _ in $(seq 1 100); do
-  lpstat -r >/dev/null 2>&1 && break
+  running && break
   kill -0 "$cupsd_pid" 2>/dev/null || skip "cupsd did not start"
   sleep 0.1
 done
-lpstat -r >/dev/null 2>&1 || skip "cupsd does not answer on $CUPS_SERVER"
+running || skip "cupsd does not answer on $CUPS_SERVER"
 
 lpadmin -p OstrelPDF -v "cups-pdf:/$instance" -E -P "$ppd" 2>&1 | grep -v deprecated >&2 || true
 lpadmin -d OstrelPDF
