@@ -35,22 +35,29 @@ QWidget* DimensionBoxes(Form1& form, QWidget* page, const QString& boxArray,
   return boxes;
 }
 
+// The shape choice with the sketches of its shapes; the session shows the chosen one.
+QWidget* ShapeFrame(Form1& form, QWidget* page, std::string_view array,
+                    std::initializer_list<std::pair<const char*, const char*>> sketches) {
+  OptionGroupBox* shape = form.addGroup(array, page);
+  auto* row = new QHBoxLayout;
+  for (const auto& [name, resource] : sketches) {
+    row->addWidget(
+        form.addPicture(QString::fromLatin1(name), QString::fromLatin1(resource), kSketch, shape));
+  }
+  static_cast<QVBoxLayout*>(shape->layout())->addLayout(row);
+  return shape;
+}
+
 void BasicStructurePage(Form1& form, QWidget* page) {
   auto* layout = new QGridLayout(page);
   layout->addWidget(form.addGroup("Option30", page), 0, 0);
 
-  auto* shape = form.addGroup("Option99", page);
-  auto* sketches = new QHBoxLayout;
-  sketches->addWidget(
-      form.addPicture(QStringLiteral("Image3"), assets::kShapeFlat, kSketch, shape));
-  sketches->addWidget(
-      form.addPicture(QStringLiteral("Image4"), assets::kShapeGabled, kSketch, shape));
-  sketches->addWidget(
-      form.addPicture(QStringLiteral("Image2"), assets::kShapeCylinder, kSketch, shape));
-  sketches->addWidget(
-      form.addPicture(QStringLiteral("Image1"), assets::kShapeComplex, kSketch, shape));
-  static_cast<QVBoxLayout*>(shape->layout())->addLayout(sketches);
-  layout->addWidget(shape, 1, 0, 2, 1);
+  layout->addWidget(ShapeFrame(form, page, "Option99",
+                               {{"Image3", assets::kShapeFlat},
+                                {"Image4", assets::kShapeGabled},
+                                {"Image2", assets::kShapeCylinder},
+                                {"Image1", assets::kShapeComplex}}),
+                    1, 0, 2, 1);
 
   const QStringList captions = {"Height (m):",  "Width (m):",    "Length (m):", "Height1 (m):",
                                 "Height2 (m):", "Diameter (m):", "Ad/b (m2):",  "Am (m2):"};
@@ -79,18 +86,12 @@ void BasicStructurePage(Form1& form, QWidget* page) {
 
 void AdjacentStructurePage(Form1& form, QWidget* page) {
   auto* layout = new QGridLayout(page);
-  auto* shape = form.addGroup("Option34", page);
-  auto* sketches = new QHBoxLayout;
-  sketches->addWidget(
-      form.addPicture(QStringLiteral("Image6"), assets::kAdjacentShapeFlat, kSketch, shape));
-  sketches->addWidget(
-      form.addPicture(QStringLiteral("Image5"), assets::kAdjacentShapeGabled, kSketch, shape));
-  sketches->addWidget(
-      form.addPicture(QStringLiteral("Image7"), assets::kAdjacentShapeCylinder, kSketch, shape));
-  sketches->addWidget(
-      form.addPicture(QStringLiteral("Image8"), assets::kAdjacentShapeComplex, kSketch, shape));
-  static_cast<QVBoxLayout*>(shape->layout())->addLayout(sketches);
-  layout->addWidget(shape, 0, 0, 2, 1);
+  layout->addWidget(ShapeFrame(form, page, "Option34",
+                               {{"Image6", assets::kAdjacentShapeFlat},
+                                {"Image5", assets::kAdjacentShapeGabled},
+                                {"Image7", assets::kAdjacentShapeCylinder},
+                                {"Image8", assets::kAdjacentShapeComplex}}),
+                    0, 0, 2, 1);
 
   const QStringList captions = {"Height (m):",  "Width (m):",    "Length (m):", "Height1 (m):",
                                 "Height2 (m):", "Diameter (m):", "Ad/a (m2):"};
