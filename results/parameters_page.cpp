@@ -65,7 +65,7 @@ void ParametersPage::build(Form1& form, QWidget* page, ExplanationLine& componen
   auto* frames = new QHBoxLayout;
   layout->addLayout(frames);
 
-  struct FrameSpec {
+  struct FrameLayout {
     const char* name;
     const char* caption;
     const char* array;
@@ -73,33 +73,33 @@ void ParametersPage::build(Form1& form, QWidget* page, ExplanationLine& componen
     const std::array<ParameterRow, 9>* rows;
     std::string_view (*explanation)(int);
   };
-  const FrameSpec specs[2] = {
+  const FrameLayout kinds[2] = {
       {"Frame42", "Collection Areas", "Label39", "Label41", &kAreaRows, &AreaExplanation},
       {"Frame43", "Average annual number of dangerous events", "Label40", "Label42", &kEventRows,
        &EventsExplanation},
   };
   std::size_t slot = 0;
-  for (const FrameSpec& spec : specs) {
-    auto* frame = new QGroupBox(QString::fromLatin1(spec.caption), page);
-    frame->setObjectName(QString::fromLatin1(spec.name));
-    frame->setAccessibleName(QString::fromLatin1(spec.caption));
+  for (const FrameLayout& f : kinds) {
+    auto* frame = new QGroupBox(QString::fromLatin1(f.caption), page);
+    frame->setObjectName(QString::fromLatin1(f.name));
+    frame->setAccessibleName(QString::fromLatin1(f.caption));
     auto* grid = new QGridLayout(frame);
     grid->setColumnStretch(1, 1);
-    QLabel* line = form.addLabel(QString::fromLatin1(spec.line), QString(), frame);
+    QLabel* line = form.addLabel(QString::fromLatin1(f.line), QString(), frame);
     line->setAccessibleDescription(QStringLiteral("Explanation of ") +
-                                   QString::fromLatin1(spec.caption).toLower());
+                                   QString::fromLatin1(f.caption).toLower());
     MakeTextLine(line, 2);
     auto* explanations = new ExplanationLine(line, frame);
     explanations->addClearingSurface(frame);
     int row = 0;
-    for (const ParameterRow& r : *spec.rows) {
+    for (const ParameterRow& r : *f.rows) {
       QLabel* caption =
-          form.addLabel(Indexed(spec.array, r.caption), QString::fromLatin1(r.captionText), frame);
-      QLabel* value = form.addLabel(Indexed(spec.array, r.value), QStringLiteral("0"), frame);
+          form.addLabel(Indexed(f.array, r.caption), QString::fromLatin1(r.captionText), frame);
+      QLabel* value = form.addLabel(Indexed(f.array, r.value), QStringLiteral("0"), frame);
       value->setMinimumWidth(
           value->fontMetrics().horizontalAdvance(QStringLiteral("0.00000000000000E-00")));
       SetValue(value, SpokenName(r.captionText), QStringLiteral("0"));
-      explanations->addCaption(caption, spec.explanation(r.caption));
+      explanations->addCaption(caption, f.explanation(r.caption));
       grid->addWidget(caption, row, 0);
       grid->addWidget(value, row, 1);
       values_[slot++] = value;
