@@ -8,7 +8,7 @@ packages=(
   nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
 )
 if [[ "${1:-}" == "--tests" ]]; then
-  packages+=(valgrind)
+  packages+=(valgrind clang-format)
   # Printing to a real printer: a CUPS server of the test's own with a PDF
   # queue, and the tools that read the PDF back.
   packages+=(cups cups-client printer-driver-cups-pdf poppler-utils)
