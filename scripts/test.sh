@@ -1,10 +1,15 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds every test with warnings as errors and runs
 # them; then the same under AddressSanitizer and UndefinedBehaviorSanitizer.
+# First of all, the parts that must not need Qt are built and tested without it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh --tests
 jobs="$(nproc)"
+
+cmake --preset no-qt >/dev/null
+cmake --build build-no-qt -j"$jobs"
+ctest --test-dir build-no-qt --output-on-failure -j"$jobs"
 
 cmake --preset ci >/dev/null
 cmake --build build-ci -j"$jobs"
