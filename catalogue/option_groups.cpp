@@ -1,4 +1,6 @@
 #include <span>
+#include <string_view>
+#include <unordered_map>
 
 #include "line_controls.h"
 #include "option_group.h"
@@ -609,10 +611,14 @@ std::span<const OptionGroup> OptionGroups() {
 }
 
 const OptionGroup* FindGroup(std::string_view array) {
-  for (const auto& g : kGroups) {
-    if (g.array == array) return &g;
-  }
-  return nullptr;
+  // Every click and press looks groups up by name, so index them once.
+  static const auto index = [] {
+    std::unordered_map<std::string_view, const OptionGroup*> byName;
+    for (const auto& g : kGroups) byName.emplace(g.array, &g);
+    return byName;
+  }();
+  const auto it = index.find(array);
+  return it == index.end() ? nullptr : it->second;
 }
 
 std::span<const CheckBox> TouchAndStepChecks() {
