@@ -6,13 +6,10 @@
 #include <QLineEdit>
 #include <QPalette>
 
+#include "catalogue_text.h"
 #include "form1.h"
 
 namespace ostrel {
-
-QString Q(std::string_view s) {
-  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
 
 QString Indexed(const char* array, int index) {
   return QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(index);

@@ -5,6 +5,7 @@
 #include <array>
 #include <string_view>
 
+#include "catalogue_text.h"
 #include "risk_display.h"
 
 class QHBoxLayout;
@@ -15,8 +16,6 @@ class QWidget;
 namespace ostrel {
 
 class Form1;
-
-QString Q(std::string_view s);
 
 // A value shown as mantissa, the letter "E" and exponent, in three controls
 // side by side: labels for the components, read-only text boxes for the sums

@@ -13,6 +13,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "catalogue_text.h"
 #include "message_boxes.h"
 #include "option_group.h"
 #include "option_group_box.h"
@@ -21,10 +22,6 @@
 namespace ostrel {
 
 namespace {
-
-QString Q(std::string_view s) {
-  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
 
 // Locked boxes take the grey of scroll bars; open ones the window colour.
 void SetLocked(QLineEdit* box, bool locked) {

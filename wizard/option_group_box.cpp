@@ -6,17 +6,10 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "catalogue_text.h"
 #include "option_group.h"
 
 namespace ostrel {
-
-namespace {
-
-QString Q(std::string_view s) {
-  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-
-}  // namespace
 
 QString ElementName(QStringView array, int index) {
   return array.toString() + QLatin1Char('(') + QString::number(index) + QLatin1Char(')');

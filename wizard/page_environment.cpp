@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "catalogue_text.h"
 #include "counties.h"
 #include "form1.h"
 #include "option_group_box.h"
@@ -11,10 +12,6 @@
 namespace ostrel {
 
 namespace {
-
-QString Q(std::string_view s) {
-  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
 
 // "Selection of factor Ng": each source with its input beside it.
 OptionGroupBox* NgSourceFrame(Form1& form, QWidget* page) {

@@ -3,6 +3,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+#include "catalogue_text.h"
 #include "form1.h"
 #include "line_controls.h"
 #include "option_group.h"
@@ -11,10 +12,6 @@
 namespace ostrel {
 
 namespace {
-
-QString Q(std::string_view s) {
-  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
 
 QPushButton* BackToResults(Form1& form, int index, QWidget* page) {
   auto* button =

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "catalogue_text.h"
 #include "form1.h"
 #include "option_group.h"
 #include "option_group_box.h"
@@ -12,10 +13,6 @@
 namespace ostrel {
 
 namespace {
-
-QString Q(std::string_view s) {
-  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
 
 // The measures against touch and step voltages: check boxes, not options.
 HintFrame* TouchAndStepFrame(Form1& form, QWidget* page) {
