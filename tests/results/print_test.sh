@@ -21,21 +21,15 @@ skip() {
   exit 77
 }
 
-packages=(cups cups-client printer-driver-cups-pdf poppler-utils)
+# The packages come with the test set-up (scripts/install-deps.sh --tests).
 missing=()
-for p in "${packages[@]}"; do
+for p in cups cups-client printer-driver-cups-pdf poppler-utils; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
     missing+=("$p")
   fi
 done
 if ((${#missing[@]})); then
-  if [[ $(id -u) -ne 0 ]] || ! command -v apt-get >/dev/null; then
-    skip "missing ${missing[*]} and cannot install them (not root)"
-  fi
-  echo "print_test: installing ${missing[*]}" >&2
-  apt-get update -qq >&2
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2 ||
-    skip "could not install ${missing[*]}"
+  skip "missing ${missing[*]}; run scripts/install-deps.sh --tests"
 fi
 if [[ $(id -u) -ne 0 ]]; then
   skip "cupsd and the cups-pdf backend need root"
