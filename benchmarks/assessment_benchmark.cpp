@@ -4,8 +4,8 @@
 
 #include <cstdlib>
 
-#include "document.h"
-#include "office_building.h"
+#include "benchmarks/office_building.h"
+#include "core/document/document.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "document.h"
-#include "office_building.h"
+#include "benchmarks/office_building.h"
+#include "core/document/document.h"
 
 int main(int argc, char** argv) {
   const long count = argc > 1 ? std::strtol(argv[1], nullptr, 10) : 1000;

@@ -6,12 +6,12 @@
 #
 #   benchmarks/jsonl_throughput.sh [OSTREL_CALC] [COUNT] [SEED]
 #
-# OSTREL_CALC defaults to build-release/cli/ostrel-calc, COUNT to 100000, SEED
+# OSTREL_CALC defaults to build-release/apps/ostrel-calc, COUNT to 100000, SEED
 # to 62305. The documents stay in a temporary directory unless KEEP_DOCUMENTS
 # names a file to copy them to.
 set -euo pipefail
 
-calc="${1:-build-release/cli/ostrel-calc}"
+calc="${1:-build-release/apps/ostrel-calc}"
 count="${2:-100000}"
 seed="${3:-62305}"
 [[ -x "$calc" ]] || { echo "no ostrel-calc at $calc" >&2; exit 1; }

@@ -7,10 +7,10 @@ scripts/install-deps.sh
 cmake --preset default >/dev/null
 cmake --build build -j"$(nproc)" --target ostrel ostrel-calc
 if [[ $# -eq 0 && ( -n "${DISPLAY:-}" || -n "${WAYLAND_DISPLAY:-}" ) ]]; then
-  exec build/wizard/ostrel
+  exec build/apps/ostrel
 fi
 if [[ $# -eq 0 ]]; then
   echo "No display: running the calculator on examples/office-building.json" >&2
   set -- examples/office-building.json
 fi
-exec build/cli/ostrel-calc "$@"
+exec build/apps/ostrel-calc "$@"

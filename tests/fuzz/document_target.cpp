@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "document.h"
-#include "risk_display.h"
-#include "summary.h"
+#include "core/display/risk_display.h"
+#include "core/document/document.h"
+#include "core/document/summary.h"
 
 namespace ostrel::fuzz {
 

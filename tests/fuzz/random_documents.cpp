@@ -15,9 +15,9 @@
 #include <string_view>
 #include <vector>
 
-#include "counties.h"
-#include "option_group.h"
-#include "scroll_bars.h"
+#include "core/catalogue/counties.h"
+#include "core/catalogue/option_group.h"
+#include "core/catalogue/scroll_bars.h"
 
 namespace {
 

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/session/session.h"
+
+namespace ostrel {
+
+// An assessment document: a JSON object keyed by control names that holds what
+// the user would have chosen, typed and scrolled on the input pages.
+
+// Applies the document to a freshly started session: every option group takes
+// its selected index (a key left out keeps its start state) and its choice
+// handling runs as for a click, groups that select other groups first; then
+// the check boxes, texts, county and scroll bars. A malformed document leaves
+// a one-line message naming the key.
+std::optional<std::string> ApplyDocument(Session& s, std::string_view json);
+
+// "Next >>" of every input page in the wizard's order up to the service risk
+// page. A typed value that is refused leaves its warning text.
+std::optional<std::string> WalkToResults(Session& s);
+
+// Both of the above on a new session.
+struct Evaluation {
+  Session session;
+  std::optional<std::string> error;  // refused document or refused box
+};
+Evaluation Evaluate(std::string_view json);
+
+// The start-state document with every key, pretty-printed.
+std::string TemplateDocument();
+
+// All record fields by name, in declaration order, on one line: doubles as the
+// shortest decimal that reads back to the same double (null when not finite),
+// integers and flags as numbers, AdjExists as a boolean.
+std::string RecordJson(const Assessment& a);
+
+}  // namespace ostrel

@@ -1,0 +1,92 @@
+#include "core/engine/line_probabilities.h"
+
+#include <array>
+#include <cstddef>
+
+#include "core/engine/structure_probabilities.h"
+
+namespace ostrel {
+
+namespace {
+
+constexpr int kBetterSpd = 4;
+constexpr int kScreened = 0;
+
+constexpr std::array<double, 15> kIa = {3,  5,   10,  20,  30,  40,  50, 60,
+                                        80, 100, 150, 200, 300, 400, 600};
+constexpr std::array<double, 15> kP = {0.99, 0.95, 0.9,  0.8,  0.6,   0.4,   0.3,  0.2,
+                                       0.1,  0.05, 0.02, 0.01, 0.005, 0.002, 0.001};
+
+}  // namespace
+
+double FailureProbability(double Ia) {
+  if (Ia >= kIa.back()) return kP.back();
+  if (Ia < kIa.front()) return 1;  // no interpolation between 0 and 3 kA
+  for (std::size_t i = 0; i + 1 < kIa.size(); ++i) {
+    if (Ia >= kIa[i] && Ia < kIa[i + 1]) {
+      return (Ia - kIa[i]) * (kP[i + 1] - kP[i]) / (kIa[i + 1] - kIa[i]) + kP[i];
+    }
+  }
+  return 1;  // not a number
+}
+
+void InterpolateFailureProbability(Assessment& a, double Ia) {
+  a.temp = FailureProbability(Ia);
+}
+
+void ComputeLineProbabilities(Assessment& a, const Choices& c) {
+  struct Line {
+    int cable;
+    double Assessment::*Uw;
+    double Assessment::*Rs;
+    double Assessment::*Kd;
+    double Assessment::*Kp;
+    double Assessment::*Ia1;
+    double Assessment::*Ia2;
+    double Assessment::*PZ;
+    double Assessment::*PjB;
+    double Assessment::*PjC;
+    double Assessment::*PjV;
+    double Assessment::*PjW;
+    double Assessment::*PjZ;
+  };
+  const Line lines[] = {
+      {c.Option7, &Assessment::Uw1, &Assessment::Rs1, &Assessment::Kd1, &Assessment::Kp1,
+       &Assessment::Ia11, &Assessment::Ia21, &Assessment::PZ1, &Assessment::PjB1, &Assessment::PjC1,
+       &Assessment::PjV1, &Assessment::PjW1, &Assessment::PjZ1},
+      {c.Option9, &Assessment::Uw2, &Assessment::Rs2, &Assessment::Kd2, &Assessment::Kp2,
+       &Assessment::Ia12, &Assessment::Ia22, &Assessment::PZ2, &Assessment::PjB2, &Assessment::PjC2,
+       &Assessment::PjV2, &Assessment::PjW2, &Assessment::PjZ2},
+      {c.Option10, &Assessment::Uw3, &Assessment::Rs3, &Assessment::Kd3, &Assessment::Kp3,
+       &Assessment::Ia13, &Assessment::Ia23, &Assessment::PZ3, &Assessment::PjB3, &Assessment::PjC3,
+       &Assessment::PjV3, &Assessment::PjW3, &Assessment::PjZ3},
+  };
+
+  for (const Line& l : lines) a.*l.PjZ = a.*l.PZ;
+
+  for (std::size_t i = 0; i < 3; ++i) {
+    const Line& l = lines[i];
+    if (l.cable == kScreened) {
+      a.*l.Ia1 = a.Number * 25 * (a.*l.Uw) / (a.*l.Rs * a.*l.Kd * a.*l.Kp);
+      a.*l.Ia2 = a.*l.Uw * 25 / (a.*l.Rs * a.*l.Kd * a.*l.Kp);
+      // Only the telecommunication line's current without the number of services is capped.
+      if (i == 2 && a.Ia23 > 40) a.Ia23 = 40;
+    } else {
+      a.*l.Ia1 = 0;
+      a.*l.Ia2 = 0;
+    }
+    InterpolateFailureProbability(a, a.*l.Ia1);
+    a.*l.PjB = c.Option13 == kBetterSpd ? a.PSPD : a.temp;
+    a.*l.PjC = a.*l.PjB;
+    InterpolateFailureProbability(a, a.*l.Ia2);
+    a.*l.PjV = a.temp;
+    a.*l.PjW = a.temp;
+  }
+}
+
+void ComputeProbabilities(Assessment& a, const Choices& c) {
+  ComputeStructureProbabilities(a, c);
+  ComputeLineProbabilities(a, c);
+}
+
+}  // namespace ostrel

@@ -1,0 +1,221 @@
+#include "gui/results/service_risks_page.h"
+
+#include <QDate>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <numeric>
+
+#include "core/display/display_form.h"
+#include "core/display/risk_display.h"
+#include "core/session/session.h"
+#include "gui/results/page_printer.h"
+#include "gui/wizard/form1.h"
+
+namespace ostrel {
+
+namespace {
+
+constexpr std::array<const char*, 3> kFrameNames{"Frame59", "Frame60", "Frame61"};
+constexpr std::array<const char*, 3> kFrameCaptions{"Power Line 1", "Power Line 2",
+                                                    "Telecommunication Line"};
+constexpr std::array<const char*, 2> kRowCaptions{"Loss of public services:", "Economic Loss:"};
+constexpr std::array<const char*, 4> kColumnCaptions{"Direct strike", "Indirect strike",
+                                                     "Total risk", "Tolerable risk"};
+// Grid column of the first box of each column of a sums table.
+constexpr std::array<int, 4> kColumnStart{1, 5, 9, 13};
+
+// "R'2 of line 1": what a screen reader says for a line risk.
+QString LineRisk(int row, int line) {
+  return QStringLiteral("R'%1 of line %2").arg(row == 0 ? 2 : 4).arg(line);
+}
+
+}  // namespace
+
+void ServiceRisksPage::build(Form1& form, QWidget* page, PagePrinter& printer) {
+  auto* layout = new QVBoxLayout(page);
+  frameColumn_ = new QVBoxLayout;
+  layout->addLayout(frameColumn_);
+
+  std::array<QGridLayout*, 3> grids{};
+  std::array<QGridLayout*, 3> tables{};
+  for (int n = 1; n <= 3; ++n) {
+    const auto f = static_cast<std::size_t>(n - 1);
+    auto* frame = new QGroupBox(QString::fromLatin1(kFrameCaptions[f]), page);
+    frame->setObjectName(QString::fromLatin1(kFrameNames[f]));
+    frame->setAccessibleName(QString::fromLatin1(kFrameCaptions[f]));
+    auto* inside = new QVBoxLayout(frame);
+    inside->setSpacing(2);
+    grids[f] = new QGridLayout;
+    grids[f]->setHorizontalSpacing(3);
+    grids[f]->setVerticalSpacing(1);
+    tables[f] = new QGridLayout;
+    tables[f]->setHorizontalSpacing(2);
+    tables[f]->setVerticalSpacing(2);
+    inside->addLayout(grids[f]);
+    inside->addLayout(tables[f]);
+    // Five components side by side, then room.
+    grids[f]->setColumnStretch(20, 1);
+
+    // The sums table: its captions, "+" and "=".
+    const int first49 = 6 * (n - 1);
+    for (int r = 0; r < 2; ++r) {
+      tables[f]->addWidget(
+          form.addLabel(Indexed("Label49", first49 + r),
+                        QString::fromLatin1(kRowCaptions[static_cast<std::size_t>(r)]), frame),
+          r + 1, 0);
+    }
+    for (int c = 0; c < 4; ++c) {
+      QLabel* header =
+          form.addLabel(Indexed("Label49", first49 + 2 + c),
+                        QString::fromLatin1(kColumnCaptions[static_cast<std::size_t>(c)]), frame);
+      header->setAlignment(Qt::AlignCenter);
+      tables[f]->addWidget(header, 0, kColumnStart[static_cast<std::size_t>(c)], 1, 3);
+    }
+    const int first51 = 4 * (n - 1);
+    for (int r = 0; r < 2; ++r) {
+      QLabel* plus = form.addLabel(Indexed("Label51", first51 + r), QStringLiteral("+"), frame);
+      QLabel* equals =
+          form.addLabel(Indexed("Label51", first51 + 2 + r), QStringLiteral("="), frame);
+      plus->setAccessibleName(QStringLiteral("plus"));
+      equals->setAccessibleName(QStringLiteral("equals"));
+      for (QLabel* sign : {plus, equals}) sign->setAlignment(Qt::AlignCenter);
+      tables[f]->addWidget(plus, r + 1, 4);
+      tables[f]->addWidget(equals, r + 1, 8);
+    }
+    tables[f]->setColumnMinimumWidth(12, 12);
+    tables[f]->setColumnStretch(16, 1);
+    frames_[f] = frame;
+    frameColumn_->addWidget(frame);
+  }
+
+  // Components: R'2 in the upper row, R'4 in the lower, columns B C V W Z.
+  for (std::size_t i = 0; i < kLineComponents.size(); ++i) {
+    const LineComponentRow& row = kLineComponents[i];
+    const auto f = static_cast<std::size_t>(row.line - 1);
+    QWidget* frame = frames_[f];
+    const int position = static_cast<int>(i % 10);
+    const int gridRow = position % 2;
+    const int column = 4 * (position / 2);
+    QLabel* caption = form.addLabel(Indexed("Label48", row.captionLabel), Q(row.caption), frame);
+    QString name = Q(row.caption);
+    name.chop(1);
+    ValueTriple triple =
+        AddLabelTriple(form, Indexed("Label50", row.mantissaLabel),
+                       Indexed("Label50", row.letterLabel), Indexed("Label50", row.exponentLabel),
+                       name, QStringLiteral("0.000"), QStringLiteral("-99"), frame);
+    grids[f]->addWidget(caption, gridRow, column);
+    grids[f]->addWidget(triple.mantissa(), gridRow, column + 1);
+    grids[f]->addWidget(triple.letter(), gridRow, column + 2);
+    grids[f]->addWidget(triple.exponent(), gridRow, column + 3);
+    components_[i] = triple;
+  }
+
+  // Direct, indirect and total of R'2 (upper row) and R'4 (lower row).
+  for (std::size_t i = 0; i < kLineSums.size(); ++i) {
+    const LineSumRow& row = kLineSums[i];
+    const auto f = static_cast<std::size_t>(row.line - 1);
+    const int position = static_cast<int>(i % 6);
+    const int r = position % 2;
+    const int c = position / 2;
+    const QString name =
+        LineRisk(r, row.line) + QStringLiteral(" ") +
+        QString::fromLatin1(kColumnCaptions[static_cast<std::size_t>(c)]).toLower();
+    ValueTriple triple =
+        AddBoxTriple(Indexed("Text20", row.mantissaBox), Indexed("Text20", row.letterBox),
+                     Indexed("Text20", row.exponentBox), name, QStringLiteral("0.000"),
+                     QStringLiteral("0"), frames_[f]);
+    const int col = kColumnStart[static_cast<std::size_t>(c)];
+    tables[f]->addWidget(triple.mantissa(), r + 1, col);
+    tables[f]->addWidget(triple.letter(), r + 1, col + 1);
+    tables[f]->addWidget(triple.exponent(), r + 1, col + 2);
+    sums_[i] = triple;
+  }
+  for (const LineTolerableCells& cells : kLineTolerableCells) {
+    const auto f = static_cast<std::size_t>(cells.line - 1);
+    const int col = kColumnStart[3];
+    const std::array<std::array<int, 3>, 2> boxes{{
+        {cells.r2MantissaBox, cells.r2LetterBox, cells.r2ExponentBox},
+        {cells.r4MantissaBox, cells.r4LetterBox, cells.r4ExponentBox},
+    }};
+    for (int r = 0; r < 2; ++r) {
+      const auto& b = boxes[static_cast<std::size_t>(r)];
+      ValueTriple triple =
+          AddBoxTriple(Indexed("Text20", b[0]), Indexed("Text20", b[1]), Indexed("Text20", b[2]),
+                       LineRisk(r, cells.line) + QStringLiteral(" tolerable risk"),
+                       QStringLiteral("0"), QStringLiteral("0"), frames_[f]);
+      tables[f]->addWidget(triple.mantissa(), r + 1, col);
+      tables[f]->addWidget(triple.letter(), r + 1, col + 1);
+      tables[f]->addWidget(triple.exponent(), r + 1, col + 2);
+      tolerable_[2 * f + static_cast<std::size_t>(r)] = triple;
+    }
+  }
+  layout->addStretch(1);
+
+  QLabel* date =
+      form.addLabel(QStringLiteral("Label53(1)"),
+                    QLocale().toString(QDate::currentDate(), QLocale::ShortFormat), page);
+  date->setAccessibleName(QStringLiteral("Date: ") + date->text());
+  backToLines_ =
+      form.addButton(QStringLiteral("Command35"), QStringLiteral("Back to Service Lines"), page);
+  QObject::connect(backToLines_, &QPushButton::clicked, &form, [&form] { form.pressCommand35(); });
+  QPushButton* print = form.addButton(QStringLiteral("Command4"), QStringLiteral("Print"), page);
+  QPushButton* back = form.addCommand1(30, page);
+  QPushButton* exit = form.addCommand1(31, page);
+  layout->addLayout(BottomRow(date, backToLines_, print, back, exit));
+  const std::array<QWidget*, 3> hidden{back, exit, print};
+  QObject::connect(print, &QPushButton::clicked, &form,
+                   [&form, &printer, hidden] { PrintResultsPage(form, printer, hidden); });
+}
+
+void ServiceRisksPage::show(const Session& s, char decimalSeparator) {
+  const Assessment& a = s.record;
+  const auto texts = [&](ValueTriple& triple, double mantissa, std::int16_t exponent) {
+    triple.setTexts(Q(MantissaText(mantissa, decimalSeparator)), Q(ExponentText(exponent)));
+  };
+
+  // The lines that exist stack from the top in line order, without gaps.
+  const std::array<LineFrame, 3> layout = LineFrameLayout(ChoicesOf(s));
+  std::array<std::size_t, 3> order{};
+  std::iota(order.begin(), order.end(), std::size_t{0});
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t x, std::size_t y) {
+    if (layout[x].visible != layout[y].visible) return layout[x].visible;
+    return layout[x].top < layout[y].top;
+  });
+  for (std::size_t slot = 0; slot < 3; ++slot) {
+    QGroupBox* frame = frames_[order[slot]];
+    frameColumn_->removeWidget(frame);
+    frameColumn_->insertWidget(static_cast<int>(slot), frame);
+  }
+  for (std::size_t f = 0; f < 3; ++f) frames_[f]->setVisible(layout[f].visible);
+
+  for (std::size_t i = 0; i < kLineComponents.size(); ++i) {
+    const LineComponentRow& row = kLineComponents[i];
+    texts(components_[i], a.*row.mantissa, a.*row.exponent);
+  }
+  for (std::size_t i = 0; i < kLineSums.size(); ++i) {
+    const LineSumRow& row = kLineSums[i];
+    texts(sums_[i], a.*row.mantissa, a.*row.exponent);
+    if (row.verdict >= 0) {
+      const bool exceeds = s.serviceVerdicts.exceeds[static_cast<std::size_t>(row.verdict)];
+      sums_[i].setColour(ToColour(exceeds ? kExceedsColour : kWithinColour));
+      sums_[i].setRemark(exceeds ? QStringLiteral("above the tolerable risk")
+                                 : QStringLiteral("within the tolerable risk"));
+    }
+  }
+  // R'2 against the fixed 1 E -3; R'4 against Rt4 as the structure page split it,
+  // its mantissa unrounded.
+  for (std::size_t line = 0; line < 3; ++line) {
+    tolerable_[2 * line].setTexts(Q(kLineR2TolerableMantissa), Q(kLineR2TolerableExponent));
+    tolerable_[2 * line + 1].setTexts(Q(GeneralNumber(a.Rt4_b, decimalSeparator)),
+                                      Q(ExponentText(a.Rt4_p)));
+  }
+  backToLines_->setVisible(IsShown(s, "Command35"));
+}
+
+}  // namespace ostrel

@@ -1,0 +1,41 @@
+#include "gui/widgets/hint_frame.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QMouseEvent>
+
+namespace ostrel {
+
+HintFrame::HintFrame(const QString& objectName, const QString& caption, QWidget* parent)
+    : QGroupBox(caption, parent) {
+  setObjectName(objectName);
+  setAccessibleName(caption);
+  setMouseTracking(true);
+}
+
+void HintFrame::addHinted(QWidget* control, const QString& hint) {
+  hints_[control] = hint;
+  control->setMouseTracking(true);
+  control->installEventFilter(this);
+}
+
+void HintFrame::mouseMoveEvent(QMouseEvent* event) {
+  // Between or around the options: the hint no longer applies.
+  if (valueLabel_ && !hints_.count(childAt(event->position().toPoint()))) valueLabel_->clear();
+  QGroupBox::mouseMoveEvent(event);
+}
+
+bool HintFrame::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseMove && valueLabel_) {
+    const auto it = hints_.find(watched);
+    if (it != hints_.end()) {
+      valueLabel_->setText(it->second);
+      // Without a button held the move means nothing more to the option; keeping
+      // it from the frame keeps the frame from clearing the hint again.
+      if (static_cast<QMouseEvent*>(event)->buttons() == Qt::NoButton) return true;
+    }
+  }
+  return QGroupBox::eventFilter(watched, event);
+}
+
+}  // namespace ostrel

@@ -1,0 +1,321 @@
+#include "gui/wizard/form1.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "core/catalogue/option_group.h"
+#include "core/catalogue/scroll_bars.h"
+#include "gui/widgets/catalogue_text.h"
+#include "gui/widgets/message_boxes.h"
+#include "gui/widgets/option_group_box.h"
+
+namespace ostrel {
+
+namespace {
+
+// Locked boxes take the grey of scroll bars; open ones the window colour.
+void SetLocked(QLineEdit* box, bool locked) {
+  box->setReadOnly(locked);
+  QPalette p = box->palette();
+  p.setColor(QPalette::Base, locked ? box->style()->standardPalette().color(QPalette::Button)
+                                    : box->style()->standardPalette().color(QPalette::Base));
+  box->setPalette(p);
+}
+
+}  // namespace
+
+Form1::Form1(std::unique_ptr<ResultPages> results, MessageBoxes* boxes, QWidget* parent)
+    : QWidget(parent), results_(std::move(results)), boxes_(boxes) {
+  if (!boxes_) {
+    ownBoxes_ = std::make_unique<QtMessageBoxes>();
+    boxes_ = ownBoxes_.get();
+  }
+  setObjectName(QStringLiteral("Form1"));
+  setWindowTitle(QStringLiteral("Ostrel"));
+  StartSession(session_);
+
+  auto* layout = new QVBoxLayout(this);
+  tab1_ = addTabSet(
+      QStringLiteral("SSTab1"),
+      {QStringLiteral("1. Structure's Dimensions"), QStringLiteral("2. Structure's Attributes"),
+       QStringLiteral("3. Environmental Influences"),
+       QStringLiteral("4. Conductive Electric Service Lines"),
+       QStringLiteral("5. Protection Measures"), QStringLiteral("6. Types of Loss"),
+       QStringLiteral("7. Results")},
+      this);
+  layout->addWidget(tab1_);
+  BuildStructurePages(*this, tab1_->widget(0));
+  BuildAttributesPage(*this, tab1_->widget(1));
+  BuildEnvironmentPage(*this, tab1_->widget(2));
+  BuildLinePages(*this, tab1_->widget(3));
+  BuildProtectionPage(*this, tab1_->widget(4));
+  BuildLossPages(*this, tab1_->widget(5));
+  if (results_) {
+    results_->build(*this, tab1_->widget(6));
+  } else {
+    addTabSet(QStringLiteral("SSTab4"),
+              {QStringLiteral("7.1. Calculated parameters"),
+               QStringLiteral("7.2. Calculated risks for structure"),
+               QStringLiteral("7.3. Calculated risks for services")},
+              tab1_->widget(6));
+  }
+  sync();
+}
+
+Form1::~Form1() = default;
+
+char Form1::decimalSeparator() const {
+  const QString point = QLocale().decimalPoint();
+  if (point.size() == 1 && point[0].unicode() < 128) return static_cast<char>(point[0].unicode());
+  return '.';
+}
+
+OptionGroupBox* Form1::addGroup(std::string_view array, QWidget* parent) {
+  const catalogue::OptionGroup* group = catalogue::FindGroup(array);
+  Q_ASSERT(group);
+  auto* box = new OptionGroupBox(*group, parent);
+  groups_.push_back(box);
+  const QString name = Q(array);
+  connect(box, &OptionGroupBox::optionClicked, this,
+          [this, name](int index) { clickOption(name, index); });
+  return box;
+}
+
+QPushButton* Form1::addCommand1(int index, QWidget* parent) {
+  const QString caption = index == 31      ? QStringLiteral("Exit")
+                          : index % 2 == 1 ? QStringLiteral("Next >>")
+                                           : QStringLiteral("<< Back");
+  auto* button = addButton(ElementName(u"Command1", index), caption, parent);
+  connect(button, &QPushButton::clicked, this, [this, index] { pressCommand1(index); });
+  return button;
+}
+
+QPushButton* Form1::addButton(const QString& name, const QString& caption, QWidget* parent) {
+  auto* button = new QPushButton(caption, parent);
+  button->setObjectName(name);
+  button->setAccessibleName(caption);
+  return button;
+}
+
+QLabel* Form1::addLabel(const QString& name, const QString& text, QWidget* parent) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(name);
+  return label;
+}
+
+QLineEdit* Form1::addTypedBox(const QString& name, const QString& accessibleName, std::string* text,
+                              QWidget* parent) {
+  auto* box = new QLineEdit(QString::fromStdString(*text), parent);
+  box->setObjectName(name);
+  box->setAccessibleName(accessibleName);
+  typedBoxes_.emplace_back(box, text);
+  connect(box, &QLineEdit::textEdited, this, [text](const QString& t) { *text = t.toStdString(); });
+  return box;
+}
+
+void Form1::addScrollRow(std::string_view barName, QGridLayout* grid, int row, QWidget* parent) {
+  const catalogue::ScrollBar* bar = catalogue::FindScrollBar(barName);
+  Q_ASSERT(bar);
+  if (!bar->label.empty())
+    grid->addWidget(addLabel(Q(bar->label), Q(bar->caption), parent), row, 0);
+  auto* box = new QLineEdit(parent);
+  box->setObjectName(Q(bar->textBox));
+  box->setAccessibleName(Q(bar->caption));
+  box->setMaximumWidth(70);
+  SetLocked(box, true);
+  box->setFocusPolicy(Qt::NoFocus);
+  grid->addWidget(box, row, 1);
+  auto* scroll = new QScrollBar(Qt::Horizontal, parent);
+  scroll->setObjectName(Q(bar->name));
+  scroll->setAccessibleName(Q(bar->caption));
+  scroll->setRange(bar->minimum, bar->maximum);
+  scroll->setSingleStep(bar->smallChange);
+  scroll->setPageStep(bar->largeChange);
+  scroll->setFocusPolicy(Qt::StrongFocus);
+  // A scroll bar counts its keys for vertical scrolling by default; here Left
+  // and Page Down lower the value, as the thumb moves.
+  scroll->setInvertedControls(false);
+  // A dragged thumb counts when it is released, as arrows and page clicks do at once.
+  scroll->setTracking(false);
+  scroll->setMinimumWidth(160);
+  grid->addWidget(scroll, row, 2);
+  const std::string name(bar->name);
+  connect(scroll, &QScrollBar::valueChanged, this, [this, name](int value) {
+    SetScroll(session_, name, value);
+    sync();
+  });
+}
+
+QLabel* Form1::addPicture(const QString& name, const QString& resource, QSize size,
+                          QWidget* parent) {
+  auto* picture = new QLabel(parent);
+  picture->setObjectName(name);
+  picture->setFixedSize(size);
+  QPixmap pixmap(resource);
+  if (pixmap.isNull()) {
+    // Until the drawing exists the place shows a plain frame of its size.
+    picture->setFrameShape(QFrame::Box);
+    picture->setAlignment(Qt::AlignCenter);
+    picture->setText(name);
+  } else {
+    picture->setPixmap(pixmap);
+  }
+  return picture;
+}
+
+QWidget* Form1::addNavigation(int back, int next, QWidget* parent,
+                              const std::vector<QWidget*>& before) {
+  auto* row = new QWidget(parent);
+  auto* layout = new QHBoxLayout(row);
+  layout->setContentsMargins(0, 0, 0, 0);
+  for (QWidget* w : before) layout->addWidget(w);
+  layout->addStretch(1);
+  if (back >= 0) layout->addWidget(addCommand1(back, row));
+  if (next >= 0) layout->addWidget(addCommand1(next, row));
+  return row;
+}
+
+QTabWidget* Form1::addTabSet(const QString& name, const QStringList& captions, QWidget* parent) {
+  auto* tabs = new QTabWidget(parent);
+  tabs->setObjectName(name);
+  tabs->setAccessibleName(name);
+  for (const QString& caption : captions) {
+    auto* page = new QWidget(tabs);
+    tabs->addTab(page, caption);
+  }
+  if (parent && parent != this) {
+    auto* layout =
+        parent->layout() ? static_cast<QVBoxLayout*>(parent->layout()) : new QVBoxLayout(parent);
+    layout->addWidget(tabs);
+  }
+  return tabs;
+}
+
+QWidget* Form1::control(const std::string& name) {
+  auto it = controls_.find(name);
+  if (it == controls_.end() || !it->second) {
+    it = controls_.insert_or_assign(name, findChild<QWidget*>(QString::fromStdString(name))).first;
+  }
+  return it->second;
+}
+
+void Form1::syncTabs(QTabWidget* tabs, const TabSet& state) {
+  if (!tabs) return;
+  // Enable the new page before making it current, then lock the others.
+  tabs->setTabEnabled(state.current, true);
+  tabs->setCurrentIndex(state.current);
+  for (int i = 0; i < tabs->count(); ++i)
+    tabs->setTabEnabled(i, state.enabled[static_cast<std::size_t>(i)]);
+}
+
+void Form1::sync() {
+  syncTabs(tab1_, session_.SSTab1);
+  syncTabs(findChild<QTabWidget*>(QStringLiteral("SSTab5")), session_.SSTab5);
+  syncTabs(findChild<QTabWidget*>(QStringLiteral("SSTab3")), session_.SSTab3);
+  syncTabs(findChild<QTabWidget*>(QStringLiteral("SSTab2")), session_.SSTab2);
+  syncTabs(findChild<QTabWidget*>(QStringLiteral("SSTab4")), session_.SSTab4);
+
+  for (OptionGroupBox* box : groups_)
+    box->setSelected(Selected(session_, box->array().toStdString()));
+
+  // Hide before showing, so that no layout ever holds both the old and the
+  // new controls of a choice.
+  for (const bool visible : {false, true}) {
+    for (const auto& [name, shown] : session_.shown) {
+      QWidget* w = shown == visible ? control(name) : nullptr;
+      if (w && w->isHidden() == visible) w->setHidden(!visible);
+    }
+  }
+  for (const auto& [name, on] : session_.enabled) {
+    if (QWidget* w = control(name)) {
+      if (auto* box = qobject_cast<QLineEdit*>(w)) {
+        SetLocked(box, !on);
+      } else {
+        w->setEnabled(on);
+      }
+    }
+  }
+  if (auto* check = qobject_cast<QCheckBox*>(control("Check2"))) check->setChecked(session_.Check2);
+  for (int i = 0; i < 3; ++i) {
+    if (auto* check = qobject_cast<QCheckBox*>(control("Check3(" + std::to_string(i) + ")"))) {
+      check->setChecked(session_.Check3[static_cast<std::size_t>(i)]);
+    }
+  }
+  for (auto& [box, text] : typedBoxes_) {
+    const QString t = QString::fromStdString(*text);
+    if (box->text() != t) box->setText(t);
+  }
+  if (auto* combo = qobject_cast<QComboBox*>(control("Combo1")))
+    combo->setCurrentIndex(session_.Combo1);
+  const char separator = decimalSeparator();
+  for (const auto& bar : catalogue::ScrollBars()) {
+    const std::string name(bar.name);
+    if (auto* scroll = qobject_cast<QScrollBar*>(control(name))) {
+      const QSignalBlocker blocker(scroll);
+      scroll->setValue(ScrollValue(session_, name));
+    }
+    if (auto* box = qobject_cast<QLineEdit*>(control(std::string(bar.textBox)))) {
+      box->setText(QString::fromStdString(ScrollText(session_, name, separator)));
+    }
+  }
+}
+
+void Form1::closeEvent(QCloseEvent* event) {
+  // Closing the wizard through its frame ends the program, as "Exit" does.
+  QWidget::closeEvent(event);
+  emit exitRequested();
+}
+
+void Form1::clickOption(const QString& array, int index) {
+  ClickOption(session_, array.toStdString(), index);
+  sync();
+}
+
+void Form1::showResults(int step) {
+  if (!results_) return;
+  if (step == 25) results_->showCalculatedParameters(session_);
+  if (step == 27) results_->showStructureRisks(session_);
+  if (step == 29) results_->showServiceRisks(session_);
+}
+
+void Form1::pressCommand1(int index) {
+  const PressOutcome out = PressCommand1(session_, index, decimalSeparator());
+  sync();
+  if (!out.accepted) {
+    boxes_->warning(this, QStringLiteral("Error"), QString::fromStdString(out.warning));
+    return;
+  }
+  showResults(index);
+  if (out.effect == PressEffect::kShowTitle) emit titleRequested();
+  if (out.effect == PressEffect::kExit) emit exitRequested();
+}
+
+void Form1::pressCommand5(int index) {
+  PressCommand5(session_, index);
+  sync();
+  showResults(25);
+  showResults(27);
+  if (index != 0) showResults(29);
+}
+
+void Form1::pressCommand28() {
+  PressCommand28(session_);
+  sync();
+}
+
+void Form1::pressCommand35() {
+  PressCommand35(session_);
+  sync();
+}
+
+}  // namespace ostrel

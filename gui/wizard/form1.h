@@ -1,0 +1,118 @@
+#pragma once
+
+#include <QPointer>
+#include <QSize>
+#include <QString>
+#include <QWidget>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/session/session.h"
+
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QScrollBar;
+class QTabWidget;
+
+namespace ostrel {
+
+class Form1;
+class MessageBoxes;
+class OptionGroupBox;
+
+// The pages of "7. Results": they fill their labels from the session after
+// the presses that compute or show results.
+class ResultPages {
+ public:
+  virtual ~ResultPages() = default;
+  // Builds the nested tab set SSTab4 and its three pages into page 7.
+  virtual void build(Form1& form, QWidget* page7) = 0;
+  virtual void showCalculatedParameters(const Session& s) = 0;  // after "Next >>" on 6.4
+  virtual void showStructureRisks(const Session& s) = 0;        // after "Next >>" on 7.1
+  virtual void showServiceRisks(const Session& s) = 0;          // after "Next >>" on 7.2
+};
+
+// The wizard window "Ostrel": seven pages in the tab set SSTab1, with nested tab
+// sets on pages 1, 4, 6 and 7. It owns the session of the run and mirrors it:
+// every click, text and scroll goes into the session, every press runs there,
+// and the widgets then show what the session holds.
+class Form1 : public QWidget {
+  Q_OBJECT
+ public:
+  explicit Form1(std::unique_ptr<ResultPages> results = nullptr, MessageBoxes* boxes = nullptr,
+                 QWidget* parent = nullptr);
+  ~Form1() override;
+
+  Session& session() { return session_; }
+  const Session& session() const { return session_; }
+  MessageBoxes& messageBoxes() { return *boxes_; }
+
+  // The user's decimal separator, from the regional settings.
+  char decimalSeparator() const;
+
+  // Building blocks of the pages. Every control gets its control name as
+  // object name and an accessible name.
+  OptionGroupBox* addGroup(std::string_view array, QWidget* parent);
+  QPushButton* addCommand1(int index, QWidget* parent);
+  QPushButton* addButton(const QString& name, const QString& caption, QWidget* parent);
+  QLabel* addLabel(const QString& name, const QString& text, QWidget* parent);
+  // A box the user types into; its text goes to `text` of the session.
+  QLineEdit* addTypedBox(const QString& name, const QString& accessibleName, std::string* text,
+                         QWidget* parent);
+  // A parameter row of a line page: label, read-only box and scroll bar, placed
+  // in columns 0, 1, 2 of `row`.
+  void addScrollRow(std::string_view bar, QGridLayout* grid, int row, QWidget* parent);
+  // A picture place of the given size; `resource` is a path like ":/shape-flat.png".
+  QLabel* addPicture(const QString& name, const QString& resource, QSize size, QWidget* parent);
+  // A "<< Back" / "Next >>" row with optional buttons before them.
+  QWidget* addNavigation(int back, int next, QWidget* parent,
+                         const std::vector<QWidget*>& before = {});
+  QTabWidget* addTabSet(const QString& name, const QStringList& captions, QWidget* parent);
+
+  // Shows what the session holds.
+  void sync();
+
+ public slots:
+  void clickOption(const QString& array, int index);
+  void pressCommand1(int index);
+  void pressCommand5(int index);
+  void pressCommand28();
+  void pressCommand35();
+
+ signals:
+  void titleRequested();  // "<< Back" on page 1.1
+  void exitRequested();   // "Exit" on page 7.3, or the window closed
+  void mapRequested();    // "View isokeraunic map of Greece" on page 3
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  QWidget* control(const std::string& name);
+  void syncTabs(QTabWidget* tabs, const TabSet& state);
+  void showResults(int step);
+
+  Session session_;
+  std::unique_ptr<ResultPages> results_;
+  std::unique_ptr<MessageBoxes> ownBoxes_;
+  MessageBoxes* boxes_ = nullptr;
+  std::map<std::string, QPointer<QWidget>> controls_;
+  std::vector<OptionGroupBox*> groups_;
+  std::vector<std::pair<QLineEdit*, std::string*>> typedBoxes_;
+  QTabWidget* tab1_ = nullptr;
+};
+
+// Page builders, one file each.
+void BuildStructurePages(Form1& form, QWidget* page);   // 1.1 and 1.2 in SSTab5
+void BuildAttributesPage(Form1& form, QWidget* page);   // 2
+void BuildEnvironmentPage(Form1& form, QWidget* page);  // 3
+void BuildLinePages(Form1& form, QWidget* page);        // 4.1 to 4.4 in SSTab3
+void BuildProtectionPage(Form1& form, QWidget* page);   // 5
+void BuildLossPages(Form1& form, QWidget* page);        // 6.1 to 6.4 in SSTab2
+
+}  // namespace ostrel

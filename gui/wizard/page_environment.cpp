@@ -1,0 +1,63 @@
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "core/catalogue/counties.h"
+#include "gui/widgets/catalogue_text.h"
+#include "gui/widgets/option_group_box.h"
+#include "gui/wizard/form1.h"
+
+namespace ostrel {
+
+namespace {
+
+// "Selection of factor Ng": each source with its input beside it.
+OptionGroupBox* NgSourceFrame(Form1& form, QWidget* page) {
+  OptionGroupBox* frame = form.addGroup("Option36", page);
+  QGridLayout* grid = frame->grid();
+  auto* ng = form.addTypedBox(QStringLiteral("Text6"),
+                              QStringLiteral("Lightning ground flash density (Ng)"),
+                              &form.session().Text6, frame);
+  ng->setMaximumWidth(100);
+  grid->addWidget(ng, 0, 1);
+  grid->addWidget(
+      form.addLabel(QStringLiteral("Label7(0)"), QStringLiteral("flashes/km/year"), frame), 0, 2);
+  auto* td =
+      form.addTypedBox(QStringLiteral("Text7"), QStringLiteral("Thunderstorm days per year (Td)"),
+                       &form.session().Text7, frame);
+  td->setMaximumWidth(100);
+  grid->addWidget(td, 1, 1);
+  grid->addWidget(form.addLabel(QStringLiteral("Label7(1)"), QStringLiteral("days/year"), frame), 1,
+                  2);
+
+  auto* counties = new QComboBox(frame);
+  counties->setObjectName(QStringLiteral("Combo1"));
+  counties->setAccessibleName(QStringLiteral("Ng / Td for Greek counties"));
+  for (const catalogue::County& c : catalogue::Counties())
+    counties->addItem(Q(c.text), c.classCode);
+  QObject::connect(counties, &QComboBox::activated, &form, [&form](int index) {
+    form.session().Combo1 = index;
+    form.sync();
+  });
+  grid->addWidget(counties, 2, 1, 1, 2);
+  return frame;
+}
+
+}  // namespace
+
+void BuildEnvironmentPage(Form1& form, QWidget* page) {
+  auto* layout = new QGridLayout(page);
+  layout->addWidget(form.addGroup("Option4", page), 0, 0);
+  layout->addWidget(form.addGroup("Option5", page), 0, 1);
+  layout->addWidget(form.addGroup("Option35", page), 1, 0);
+  layout->addWidget(NgSourceFrame(form, page), 1, 1);
+  auto* map = form.addButton(QStringLiteral("Command2"),
+                             QStringLiteral("View isokeraunic map of Greece"), page);
+  QObject::connect(map, &QPushButton::clicked, &form, &Form1::mapRequested);
+  layout->setRowStretch(2, 1);
+  layout->addWidget(form.addNavigation(6, 7, page, {map}), 3, 0, 1, 2);
+}
+
+}  // namespace ostrel

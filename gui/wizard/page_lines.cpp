@@ -1,0 +1,85 @@
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include "core/catalogue/line_controls.h"
+#include "core/catalogue/option_group.h"
+#include "gui/widgets/catalogue_text.h"
+#include "gui/widgets/option_group_box.h"
+#include "gui/wizard/form1.h"
+
+namespace ostrel {
+
+namespace {
+
+QPushButton* BackToResults(Form1& form, int index, QWidget* page) {
+  auto* button =
+      form.addButton(ElementName(u"Command5", index), QStringLiteral("Back to Results"), page);
+  QObject::connect(button, &QPushButton::clicked, &form,
+                   [&form, index] { form.pressCommand5(index); });
+  return button;
+}
+
+// One line page: the groups that describe the line, its screen resistance and
+// its parameter rows, then the navigation.
+void LinePage(Form1& form, QWidget* page, const catalogue::LineControls& l, int back, int next,
+              int backToResults) {
+  auto* layout = new QGridLayout(page);
+  layout->addWidget(form.addGroup(l.serviceType, page), 0, 0);
+  layout->addWidget(form.addGroup(l.cableType, page), 1, 0);
+  layout->addWidget(form.addGroup(l.transformer, page), 2, 0);
+  if (!l.extraLine.empty()) layout->addWidget(form.addGroup(l.extraLine, page), 3, 0);
+  layout->addWidget(form.addGroup(l.protection, page), 0, 1, 2, 1);
+  layout->addWidget(form.addGroup(l.apparatus, page), 2, 1, 2, 1);
+
+  OptionGroupBox* screen = form.addGroup(l.screenKnown, page);
+  form.addScrollRow(l.screenBar, screen->grid(), 1, screen);
+  layout->addWidget(screen, 0, 2);
+  // The shield frame keeps its place while hidden: the window is sized for it
+  // from the start instead of growing when a choice shows it.
+  OptionGroupBox* shield = form.addGroup(l.shield, page);
+  QSizePolicy policy = shield->sizePolicy();
+  policy.setRetainSizeWhenHidden(true);
+  shield->setSizePolicy(policy);
+  layout->addWidget(shield, 1, 2);
+
+  auto* parameters = new QGroupBox(Q(catalogue::kLineParametersCaption), page);
+  parameters->setObjectName(Q(l.parametersFrame));
+  parameters->setAccessibleName(Q(catalogue::kLineParametersCaption));
+  auto* rows = new QGridLayout(parameters);
+  form.addScrollRow(l.lengthBar, rows, 0, parameters);
+  form.addScrollRow(l.resistivityBar, rows, 1, parameters);
+  form.addScrollRow(l.heightBar, rows, 2, parameters);
+  layout->addWidget(parameters, 2, 2, 2, 1);
+
+  layout->setRowStretch(4, 1);
+  layout->addWidget(
+      form.addNavigation(back, next, page, {BackToResults(form, backToResults, page)}), 5, 0, 1, 3);
+}
+
+void OtherServicesPage(Form1& form, QWidget* page) {
+  auto* layout = new QGridLayout(page);
+  auto* row = new QGridLayout;
+  form.addScrollRow("HScroll2", row, 0, page);
+  layout->addLayout(row, 0, 0);
+  layout->setColumnStretch(1, 1);
+  layout->setRowStretch(1, 1);
+  layout->addWidget(form.addNavigation(14, 15, page, {BackToResults(form, 4, page)}), 2, 0, 1, 2);
+}
+
+}  // namespace
+
+void BuildLinePages(Form1& form, QWidget* page) {
+  QTabWidget* tabs = form.addTabSet(
+      QStringLiteral("SSTab3"),
+      {QStringLiteral("4.1. Power Line"), QStringLiteral("4.2. Power Line 2"),
+       QStringLiteral("4.3. Telecommunication Line"), QStringLiteral("4.4. Other Services")},
+      page);
+  LinePage(form, tabs->widget(0), catalogue::kLineControls[0], 8, 9, 1);
+  LinePage(form, tabs->widget(1), catalogue::kLineControls[1], 10, 11, 2);
+  LinePage(form, tabs->widget(2), catalogue::kLineControls[2], 12, 13, 3);
+  OtherServicesPage(form, tabs->widget(3));
+}
+
+}  // namespace ostrel

@@ -1,0 +1,42 @@
+#include <QGridLayout>
+#include <QTabWidget>
+
+#include "gui/widgets/option_group_box.h"
+#include "gui/wizard/form1.h"
+
+namespace ostrel {
+
+namespace {
+
+// One loss page: its groups in a grid of `columns`, then "<< Back" and "Next >>".
+void LossPage(Form1& form, QWidget* page, std::initializer_list<std::string_view> groups,
+              int columns, int back, int next) {
+  auto* layout = new QGridLayout(page);
+  int i = 0;
+  for (std::string_view array : groups) {
+    layout->addWidget(form.addGroup(array, page), i / columns, i % columns);
+    ++i;
+  }
+  const int rows = (i + columns - 1) / columns;
+  layout->setRowStretch(rows, 1);
+  layout->addWidget(form.addNavigation(back, next, page), rows + 1, 0, 1, columns);
+}
+
+}  // namespace
+
+void BuildLossPages(Form1& form, QWidget* page) {
+  QTabWidget* tabs =
+      form.addTabSet(QStringLiteral("SSTab2"),
+                     {QStringLiteral("6.1. Type 1 - Loss of human life"),
+                      QStringLiteral("6.2. Type 2 - Loss of essential public services"),
+                      QStringLiteral("6.3. Type 3 - Loss of cultural heritage"),
+                      QStringLiteral("6.4. Type 4 - Economic loss")},
+                     page);
+  LossPage(form, tabs->widget(0), {"Option14", "Option15", "Option16", "Option25"}, 2, 18, 19);
+  LossPage(form, tabs->widget(1), {"Option17", "Option18"}, 2, 20, 21);
+  LossPage(form, tabs->widget(2), {"Option19"}, 2, 22, 23);
+  LossPage(form, tabs->widget(3), {"Option20", "Option21", "Option22", "Option23", "Option24"}, 3,
+           24, 25);
+}
+
+}  // namespace ostrel

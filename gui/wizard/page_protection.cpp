@@ -1,0 +1,71 @@
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/catalogue/option_group.h"
+#include "gui/widgets/catalogue_text.h"
+#include "gui/widgets/option_group_box.h"
+#include "gui/wizard/form1.h"
+
+namespace ostrel {
+
+namespace {
+
+// The measures against touch and step voltages: check boxes, not options.
+HintFrame* TouchAndStepFrame(Form1& form, QWidget* page) {
+  const catalogue::CheckFrame& f = catalogue::TouchAndStepFrame();
+  auto* frame = new HintFrame(Q(f.frame), Q(f.frameCaption), page);
+  auto* layout = new QVBoxLayout(frame);
+  for (const catalogue::CheckBox& c : catalogue::TouchAndStepChecks()) {
+    auto* check = new QCheckBox(Q(c.caption), frame);
+    check->setObjectName(Q(c.control));
+    check->setAccessibleName(Q(c.caption));
+    check->setChecked(c.startTicked);
+    frame->addHinted(check, Q(c.hint));
+    layout->addWidget(check);
+    const QString control = Q(c.control);
+    QObject::connect(check, &QCheckBox::clicked, &form, [&form, control](bool ticked) {
+      if (control == QStringLiteral("Check2")) {
+        SetCheck2(form.session(), ticked);
+      } else {
+        SetCheck3(form.session(), control.mid(7, 1).toInt(), ticked);
+      }
+      form.sync();
+    });
+  }
+  auto* row = new QHBoxLayout;
+  auto* caption = form.addLabel(Q(f.captionLabel), Q(f.captionText), frame);
+  caption->setWordWrap(true);
+  row->addWidget(caption, 1);
+  auto* value = form.addLabel(Q(f.valueLabel), QString(), frame);
+  value->setAccessibleName(Q(f.captionText));
+  value->setMinimumWidth(48);
+  QFont bold = value->font();
+  bold.setBold(true);
+  value->setFont(bold);
+  row->addWidget(value);
+  frame->setValueLabel(value);
+  layout->addLayout(row);
+  return frame;
+}
+
+}  // namespace
+
+void BuildProtectionPage(Form1& form, QWidget* page) {
+  auto* layout = new QGridLayout(page);
+  layout->addWidget(form.addGroup("Option12", page), 0, 0);  // fire protection
+  layout->addWidget(form.addGroup("Option11", page), 0, 1);  // class of LPS
+  layout->addWidget(form.addGroup("Option13", page), 0, 2);  // SPD
+  layout->addWidget(form.addGroup("Option26", page), 1, 0);  // type of surface
+  layout->addWidget(TouchAndStepFrame(form, page), 1, 1, 1, 2);
+  layout->setRowStretch(2, 1);
+  auto* backToResults =
+      form.addButton(QStringLiteral("Command5(0)"), QStringLiteral("Back to Results"), page);
+  QObject::connect(backToResults, &QPushButton::clicked, &form, [&form] { form.pressCommand5(0); });
+  layout->addWidget(form.addNavigation(16, 17, page, {backToResults}), 3, 0, 1, 3);
+}
+
+}  // namespace ostrel

@@ -1,0 +1,94 @@
+// The title window, the wizard and the map hand over to each other.
+#include "gui/windows/app_windows.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QtTest>
+
+#include "gui/assets/assets.h"
+#include "gui/windows/map_window.h"
+#include "gui/windows/title_window.h"
+#include "gui/wizard/form1.h"
+
+using ostrel::AppWindows;
+
+namespace {
+
+template <typename T = QWidget>
+T* Find(QWidget& window, const char* name) {
+  T* w = window.findChild<T*>(QString::fromLatin1(name));
+  if (!w) qFatal("no control %s", name);
+  return w;
+}
+
+void Click(QWidget& window, const char* name) {
+  QTest::mouseClick(Find<QPushButton>(window, name), Qt::LeftButton);
+}
+
+}  // namespace
+
+class AppWindowsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { InitAssets(); }
+
+  void startShowsOnlyTheTitleWindow() {
+    AppWindows w;
+    w.start();
+    QVERIFY(w.title().isVisible());
+    QVERIFY(!w.wizard().isVisible());
+    QVERIFY(!w.map().isVisible());
+  }
+
+  void titleAndWizardTakeTurnsKeepingEveryTypedValue() {
+    AppWindows w;
+    w.start();
+    Click(w.title(), "Command1");
+    QTRY_VERIFY(w.wizard().isVisible());
+    QVERIFY(!w.title().isVisible());
+    QCOMPARE(Find<QTabWidget>(w.wizard(), "SSTab1")->currentIndex(), 0);
+    QCOMPARE(Find<QTabWidget>(w.wizard(), "SSTab5")->currentIndex(), 0);
+
+    auto* width = Find<QLineEdit>(w.wizard(), "Text1(1)");
+    width->selectAll();
+    QTest::keyClicks(width, "12.5");
+    Click(w.wizard(), "Command1(0)");
+    QTRY_VERIFY(w.title().isVisible());
+    QVERIFY(!w.wizard().isVisible());
+
+    Click(w.title(), "Command1");
+    QTRY_VERIFY(w.wizard().isVisible());
+    QVERIFY(!w.title().isVisible());
+    QCOMPARE(width->text(), QStringLiteral("12.5"));
+    QCOMPARE(w.wizard().session().Text1[1], std::string("12.5"));
+    QCOMPARE(Find<QTabWidget>(w.wizard(), "SSTab1")->currentIndex(), 0);
+  }
+
+  void theMapOpensBesideTheWizardAndReturnHidesIt() {
+    AppWindows w;
+    w.start();
+    Click(w.title(), "Command1");
+    Click(w.wizard(), "Command1(1)");  // zero dimensions are accepted
+    Click(w.wizard(), "Command1(5)");
+    QCOMPARE(Find<QTabWidget>(w.wizard(), "SSTab1")->currentIndex(), 2);
+
+    Click(w.wizard(), "Command2");
+    QTRY_VERIFY(w.map().isVisible());
+    QVERIFY(w.wizard().isVisible());
+    const QImage first = w.map().grab().toImage();
+
+    Click(w.map(), "Command1");
+    QTRY_VERIFY(!w.map().isVisible());
+    QVERIFY(w.wizard().isVisible());
+    QCOMPARE(Find<QTabWidget>(w.wizard(), "SSTab1")->currentIndex(), 2);
+
+    Click(w.wizard(), "Command2");
+    QTRY_VERIFY(w.map().isVisible());
+    QCOMPARE(w.map().grab().toImage(), first);
+  }
+};
+
+QTEST_MAIN(AppWindowsTest)
+#include "app_windows_test.moc"

@@ -1,0 +1,277 @@
+// Every input of the wizard set with the keyboard alone, and names a screen
+// reader can say.
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTest>
+#include <set>
+
+#include "core/document/document.h"
+#include "tests/support/form1_driver.h"
+
+using namespace ostrel;
+using namespace ostrel::ui_test;
+
+namespace {
+
+QWidget* Focus() {
+  return QApplication::focusWidget();
+}
+
+void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+  QTest::keyClick(Focus(), key, modifiers);
+}
+
+// The inputs a user can work on the page shown: one entry per option group
+// (the arrows move within it), every other control by its name.
+std::set<QString> InputsOnScreen(Form1& form) {
+  std::set<QString> inputs;
+  for (QWidget* w : form.findChildren<QWidget*>()) {
+    if (!w->isVisible() || !w->isEnabled() || w->objectName().isEmpty()) continue;
+    if (auto* radio = qobject_cast<QRadioButton*>(w)) {
+      inputs.insert(radio->parentWidget()->objectName());
+    } else if (qobject_cast<QAbstractButton*>(w) || qobject_cast<QScrollBar*>(w) ||
+               qobject_cast<QComboBox*>(w)) {
+      inputs.insert(w->objectName());
+    } else if (auto* box = qobject_cast<QLineEdit*>(w); box && !box->isReadOnly()) {
+      inputs.insert(w->objectName());
+    }
+  }
+  return inputs;
+}
+
+// What Tab reaches, counted the same way, going twice round the chain.
+std::set<QString> InputsByTab(Form1& form) {
+  std::set<QString> reached;
+  for (int i = 0; i < 300; ++i) {
+    QWidget* w = Focus();
+    if (!w) {
+      form.setFocus();
+      w = &form;
+    }
+    if (qobject_cast<QRadioButton*>(w)) {
+      reached.insert(w->parentWidget()->objectName());
+    } else {
+      reached.insert(w->objectName());
+    }
+    QTest::keyClick(w, Qt::Key_Tab);
+  }
+  return reached;
+}
+
+}  // namespace
+
+class KeyboardTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  // On every page Tab reaches each input: every option group, check box,
+  // open text box, scroll bar, list and button.
+  void tabReachesEveryInput_data() {
+    QTest::addColumn<QStringList>("steps");
+    for (const char* page :
+         {"1.1", "1.2", "2", "3", "4.1", "4.2", "4.3", "4.4", "5", "6.1", "6.2", "6.3", "6.4"}) {
+      QTest::newRow(page) << QStringList{QStringLiteral("page:") + QLatin1String(page)};
+    }
+    QTest::newRow("3 with the county list") << QStringList{"page:3", "Option36(2)"};
+    QTest::newRow("4.1 buried, screen known")
+        << QStringList{"page:4.1", "Option6(1)", "Option38(1)"};
+    QTest::newRow("5 with the other measures") << QStringList{"page:5", "Check2"};
+    QTest::newRow("5 with Back to Results") << QStringList{"page:7.1", "results:28"};
+  }
+
+  void tabReachesEveryInput() {
+    QFETCH(QStringList, steps);
+    Wizard w;
+    const QString failed = Steps(*w, steps);
+    QVERIFY2(failed.isEmpty(), qPrintable(failed));
+    const std::set<QString> inputs = InputsOnScreen(*w);
+    const std::set<QString> reached = InputsByTab(*w);
+    QStringList missing;
+    for (const QString& name : inputs) {
+      if (!reached.count(name)) missing << name;
+    }
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char(' '))));
+  }
+
+  // Arrows move the choice within a group as the options stand on screen;
+  // Space on the chosen option runs its choice again.
+  void arrowsAndSpaceChoose_data() {
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("start");  // the option that has the focus first
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<double>("value");
+
+    QTest::newRow("rf down") << "2"
+                             << "Option1(2)" << QList<int>{Qt::Key_Down} << "Option1(3)"
+                             << "rf" << 0.001;
+    QTest::newRow("rf up twice") << "2"
+                                 << "Option1(2)" << QList<int>{Qt::Key_Up, Qt::Key_Up}
+                                 << "Option1(0)"
+                                 << "rf" << 1.0;
+    QTest::newRow("Lo1 down goes to Hospitals")
+        << "6.1"
+        << "Option16(0)" << QList<int>{Qt::Key_Down} << "Option16(2)"
+        << "Lo1" << 0.001;
+    QTest::newRow("Lo1 down twice")
+        << "6.1"
+        << "Option16(0)" << QList<int>{Qt::Key_Down, Qt::Key_Down} << "Option16(1)"
+        << "Lo1" << 0.1;
+    QTest::newRow("Rt4 right column") << "6.4"
+                                      << "Option24(3)" << QList<int>{Qt::Key_Right} << "Option24(8)"
+                                      << "Rt4" << 0.0005;
+    QTest::newRow("Rt4 down in the right column")
+        << "6.4"
+        << "Option24(3)" << QList<int>{Qt::Key_Right, Qt::Key_Down} << "Option24(9)"
+        << "Rt4" << 0.00005;
+    QTest::newRow("overhead chosen again by Space")
+        << "4.1"
+        << "Option6(0)" << QList<int>{Qt::Key_Space} << "Option6(0)"
+        << "Kd1" << 0.4;
+    QTest::newRow("buried by the down arrow")
+        << "4.1"
+        << "Option6(0)" << QList<int>{Qt::Key_Down} << "Option6(1)"
+        << "Kd1" << 1.0;
+    QTest::newRow("Uw 6 kV") << "4.1"
+                             << "Option31(0)"
+                             << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Down}
+                             << "Option31(3)"
+                             << "Uw1" << 6.0;
+  }
+
+  void arrowsAndSpaceChoose() {
+    QFETCH(QString, page);
+    QFETCH(QString, start);
+    QFETCH(QList<int>, keys);
+    QFETCH(QString, chosen);
+    QFETCH(QString, field);
+    QFETCH(double, value);
+    Wizard w;
+    QVERIFY(WalkTo(*w, page).isEmpty());
+    QVERIFY(TabTo(w.form.get(), start));
+    for (int key : keys) Key(static_cast<Qt::Key>(key));
+    QVERIFY(Find<QAbstractButton>(w.form.get(), chosen)->isChecked());
+    QCOMPARE(Focus()->objectName(), chosen);
+    QCOMPARE(w->session().record.**DoubleField(field.toStdString()), value);
+  }
+
+  // Page 1.1 to page 3 and the county list by keys alone.
+  void typingAndButtons() {
+    Wizard w;
+    QVERIFY(TabTo(w.form.get(), QStringLiteral("Option99(0)")));
+    Key(Qt::Key_Down);
+    Key(Qt::Key_Down);  // Cylindrical
+    QVERIFY(TabTo(w.form.get(), QStringLiteral("Text1(5)")));
+    Key(Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(Focus(), QStringLiteral("12.5"));
+    QVERIFY(TabTo(w.form.get(), QStringLiteral("Text1(0)")));
+    Key(Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(Focus(), QStringLiteral("30"));
+    QVERIFY(TabTo(w.form.get(), QStringLiteral("Command1(1)")));
+    Key(Qt::Key_Space);
+    QCOMPARE(CurrentPage(*w), QStringLiteral("2"));
+    QCOMPARE(w->session().record.Db, 12.5);
+    QCOMPARE(w->session().record.Hb, 30.0);
+
+    QVERIFY(TabTo(w.form.get(), QStringLiteral("Command1(5)")));
+    Key(Qt::Key_Space);
+    QCOMPARE(CurrentPage(*w), QStringLiteral("3"));
+    QVERIFY(TabTo(w.form.get(), QStringLiteral("Option36(0)")));
+    Key(Qt::Key_Down);
+    Key(Qt::Key_Down);
+    QVERIFY(Find<QComboBox>(w.form.get(), QStringLiteral("Combo1"))->isEnabled());
+    QVERIFY(TabTo(w.form.get(), QStringLiteral("Combo1")));
+    for (int i = 0; i < 21; ++i) Key(Qt::Key_Down);
+    QCOMPARE(w->session().Combo1, 21);
+    QVERIFY(TabTo(w.form.get(), QStringLiteral("Command1(7)")));
+    Key(Qt::Key_Space);
+    QCOMPARE(CurrentPage(*w), QStringLiteral("4.1"));
+    const Evaluation e = Evaluate(R"({"Option36": 2, "Combo1": 21})");
+    QCOMPARE(w->session().record.Ng, e.session.record.Ng);
+  }
+
+  // The scroll bars by arrows, page keys, Home and End.
+  void scrollBarKeys() {
+    Wizard w;
+    QVERIFY(WalkTo(*w, QStringLiteral("4.1")).isEmpty());
+    auto* length = Find<QLineEdit>(w.form.get(), QStringLiteral("Text2"));
+    QVERIFY(TabTo(w.form.get(), QStringLiteral("HScroll4")));
+    Key(Qt::Key_Left);
+    QCOMPARE(length->text(), QStringLiteral("999"));
+    Key(Qt::Key_PageDown);
+    QCOMPARE(length->text(), QStringLiteral("989"));
+    Key(Qt::Key_Home);
+    QCOMPARE(length->text(), QStringLiteral("0"));
+    Key(Qt::Key_PageUp);
+    Key(Qt::Key_Right);
+    QCOMPARE(length->text(), QStringLiteral("11"));
+
+    QVERIFY(TabTo(w.form.get(), QStringLiteral("Option38(0)")));
+    Key(Qt::Key_Down);
+    QVERIFY(TabTo(w.form.get(), QStringLiteral("HScroll7")));
+    Key(Qt::Key_Right);
+    QCOMPARE(Find<QLineEdit>(w.form.get(), QStringLiteral("Text5"))->text(), QStringLiteral("0.2"));
+    Key(Qt::Key_End);
+    QCOMPARE(Find<QLineEdit>(w.form.get(), QStringLiteral("Text5"))->text(), QStringLiteral("20"));
+
+    QVERIFY(TabTo(w.form.get(), QStringLiteral("Command1(9)")));
+    Key(Qt::Key_Space);
+    QCOMPARE(w->session().record.Lcc1, 11.0);
+    QCOMPARE(w->session().record.Rs1, 20.0);
+  }
+
+  // Check boxes by Space; the other measures open once "No protection
+  // measures" is cleared.
+  void checkBoxesBySpace() {
+    Wizard w;
+    QVERIFY(WalkTo(*w, QStringLiteral("5")).isEmpty());
+    QVERIFY(TabTo(w.form.get(), QStringLiteral("Check2")));
+    Key(Qt::Key_Space);
+    QVERIFY(!Find<QCheckBox>(w.form.get(), QStringLiteral("Check2"))->isChecked());
+    QVERIFY(TabTo(w.form.get(), QStringLiteral("Check3(1)")));
+    Key(Qt::Key_Space);
+    QVERIFY(TabTo(w.form.get(), QStringLiteral("Check3(2)")));
+    Key(Qt::Key_Space);
+    QVERIFY(TabTo(w.form.get(), QStringLiteral("Command1(17)")));
+    Key(Qt::Key_Space);
+    QCOMPARE(CurrentPage(*w), QStringLiteral("6.1"));
+    QCOMPARE(w->session().record.PA, 0.01 * 0.1);
+  }
+
+  // Every control has a name that a screen reader can say; a text box has
+  // the text of its label.
+  void accessibleNames() {
+    Wizard w;
+    QCOMPARE(w->windowTitle(), QStringLiteral("Ostrel"));
+    QStringList unnamed;
+    for (QWidget* c : w->findChildren<QWidget*>()) {
+      const bool control = qobject_cast<QAbstractButton*>(c) || qobject_cast<QLineEdit*>(c) ||
+                           qobject_cast<QScrollBar*>(c) || qobject_cast<QComboBox*>(c);
+      if (control && !c->objectName().isEmpty() && c->accessibleName().isEmpty())
+        unnamed << c->objectName();
+    }
+    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QLatin1Char(' '))));
+    for (int i = 0; i < 8; ++i) {
+      QCOMPARE(Find<QWidget>(w.form.get(), QStringLiteral("Text1(%1)").arg(i))->accessibleName(),
+               Find<QLabel>(w.form.get(), QStringLiteral("Label1(%1)").arg(i))->text());
+    }
+    for (int i = 0; i < 7; ++i) {
+      QCOMPARE(Find<QWidget>(w.form.get(), QStringLiteral("Text28(%1)").arg(i))->accessibleName(),
+               Find<QLabel>(w.form.get(), QStringLiteral("Label21(%1)").arg(i))->text());
+    }
+  }
+};
+
+QTEST_MAIN(KeyboardTest)
+#include "form1_keyboard_test.moc"

@@ -1,0 +1,117 @@
+#pragma once
+
+// Drives the real wizard window as a user would: clicks, typing, pointer moves
+// and keys on the widgets found by their control names.
+
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "core/record/assessment.h"
+#include "gui/widgets/message_boxes.h"
+#include "gui/wizard/form1.h"
+
+class QTabWidget;
+
+namespace ostrel::ui_test {
+
+// Answers the message boxes without a modal loop and keeps what they showed.
+class RecordingBoxes : public MessageBoxes {
+ public:
+  struct Shown {
+    QString kind;  // "warning" or "plain"
+    QString title;
+    QString text;
+  };
+  void warning(QWidget*, const QString& title, const QString& text) override {
+    shown.push_back({QStringLiteral("warning"), title, text});
+  }
+  void plain(QWidget*, const QString& title, const QString& text) override {
+    shown.push_back({QStringLiteral("plain"), title, text});
+  }
+  std::vector<Shown> shown;
+};
+
+// A shown wizard window with its recorded message boxes.
+struct Wizard {
+  Wizard();
+  ~Wizard();
+  RecordingBoxes boxes;
+  std::unique_ptr<Form1> form;
+  Form1& operator*() { return *form; }
+  Form1* operator->() { return form.get(); }
+};
+
+// The widget of that control name, or nullptr (with a warning naming it).
+template <class T = QWidget>
+T* Find(QWidget* root, const QString& name) {
+  T* w = root->findChild<T*>(name);
+  if (!w) qWarning("no control %s of the expected kind", qPrintable(name));
+  return w;
+}
+
+// The actions return false, with a warning saying why, when a user could not
+// do what they ask: the control is missing, not on screen or disabled, or the
+// action did not take.
+bool Click(QWidget* root, const QString& name);
+bool Type(QWidget* root, const QString& name, const QString& text);
+bool Hover(QWidget* root, const QString& name);
+// The pointer over the frame's own surface, between or around its controls.
+bool HoverBare(QWidget* root, const QString& frame);
+bool HoverBare(QWidget* surface);
+// Moves a scroll bar with mouse clicks on its page areas and arrows.
+bool ScrollTo(QWidget* root, const QString& name, int value);
+// Opens the drop-down list and clicks the entry.
+bool ChooseFromList(QWidget* root, const QString& name, int index);
+// "Next >>" or "<< Back" of the Command1 array.
+bool Press(QWidget* root, int command1);
+// Tab until `name` has the focus; false when the focus chain never reaches it.
+bool TabTo(QWidget* root, const QString& name);
+
+// The page shown, as "1.1", "2", "4.3", "7.1".
+QString CurrentPage(Form1& form);
+// Empty when in every tab set only the current tab is enabled, else what is not.
+QString TabsProblem(Form1& form);
+// The tabs of one tab set as "current:enabled flags", e.g. "2:0010000".
+QString TabsText(QTabWidget* tabs);
+
+// Differences between two records as "name: a != b" lines, compared bit for
+// bit through their one-line JSON; empty when equal.
+QString RecordDifference(const Assessment& window, const Assessment& reference);
+
+// Reads a document from the source tree ("examples/office-building.json").
+nlohmann::json SourceDocument(const char* path);
+
+// Walks a document through the window from page 1.1: on each page its
+// choices, check boxes, texts, list entry and scroll bars, then "Next >>",
+// checking the page reached and the tab sets after each press, up to the
+// results computation ("Next >>" on 6.4). Returns what went wrong, or empty.
+QString WalkDocument(Form1& form, const nlohmann::json& doc);
+// The same for the keys of one page only, without pressing "Next >>".
+QString ApplyPage(Form1& form, const nlohmann::json& doc, const QString& page);
+
+// Runs steps written as text, for tables of cases:
+//   "Option6(1)", "Check2", "Command5(0)"  a click on that control
+//   "9"                                    a press of Command1(9)
+//   "9:4.3"                                the same, expecting page 4.3 after it
+//   "page:4.1"                             WalkTo(4.1)
+//   "type:Text1(1)=12"                     typing into the box
+//   "scroll:HScroll7=15"                   moving the scroll bar with the mouse
+//   "county:5"                             choosing entry 5 of Combo1
+//   "results:28"                           a button of the result pages, which
+//                                          come with those pages: its slot
+//                                          (28, 35, or a Command1 index)
+// Returns the first step that could not be done, or empty.
+QString Steps(Form1& form, const QStringList& steps);
+
+// Walks from page 1.1 to `page` with the start values, choosing "Yes" for the
+// additional power line when page 4.2 is asked for and for the adjacent
+// structure when page 1.2 is.
+QString WalkTo(Form1& form, const QString& page);
+
+}  // namespace ostrel::ui_test
