@@ -1,5 +1,6 @@
 // ostrel-calc: runs one assessment document through the wizard's presses and
 // prints the results.
+#include <charconv>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -8,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/advisor/advice_json.h"
 #include "core/document/document.h"
 #include "core/document/summary.h"
 
@@ -20,13 +22,15 @@ void Usage(std::ostream& out) {
   out << "usage: ostrel-calc [--json] FILE|-\n"
          "       ostrel-calc --jsonl < documents\n"
          "       ostrel-calc --template\n"
+         "       ostrel-calc --advise FILE [--costs COSTS.json] [--targets R1,R4,...] [--max N]\n"
          "\n"
          "Reads an assessment document (a JSON object keyed by control names), walks\n"
          "every \"Next >>\" of the wizard and prints the results.\n"
          "  FILE        the document; - reads standard input\n"
          "  --json      print every field of the record as one JSON object\n"
          "  --jsonl     one document per input line, one JSON object per output line\n"
-         "  --template  print the start-state document with every key\n";
+         "  --template  print the start-state document with every key\n"
+         "  --advise    print the cheapest sets of measures that meet the targets as JSON\n";
 }
 
 bool ReadAll(std::istream& in, std::string& out) {
@@ -75,6 +79,70 @@ int JsonLines() {
   return 0;
 }
 
+bool ReadPath(const std::string& path, std::string& text) {
+  if (path == "-") return ReadAll(std::cin, text);
+  std::ifstream file(path, std::ios::binary);
+  return file && ReadAll(file, text);
+}
+
+// --advise FILE [--costs F] [--targets LIST] [--max N]
+int Advise(int argc, char** argv) {
+  ostrel::advisor::AdviceRequest request;
+  std::string path, costsPath;
+  for (int i = 2; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    const bool hasValue = i + 1 < argc;
+    if (arg == "--costs" && hasValue && costsPath.empty()) {
+      costsPath = argv[++i];
+    } else if (arg == "--targets" && hasValue && !request.targets) {
+      request.targets.emplace();
+      if (auto e = ostrel::advisor::ReadTargets(argv[++i], *request.targets)) {
+        std::cerr << "ostrel-calc: " << *e << "\n";
+        return kUsageOrIoError;
+      }
+    } else if (arg == "--max" && hasValue) {
+      const std::string_view v = argv[++i];
+      const auto r = std::from_chars(v.data(), v.data() + v.size(), request.max);
+      if (r.ec != std::errc() || r.ptr != v.data() + v.size() || request.max < 1) {
+        std::cerr << "ostrel-calc: --max expects a whole number of 1 or more\n";
+        return kUsageOrIoError;
+      }
+    } else if (path.empty() && (arg == "-" || !arg.starts_with("-"))) {
+      path = std::string(arg);
+    } else {
+      std::cerr << "ostrel-calc: unexpected argument '" << arg << "'\n";
+      Usage(std::cerr);
+      return kUsageOrIoError;
+    }
+  }
+  std::string text, costs;
+  if (path.empty()) {
+    Usage(std::cerr);
+    return kUsageOrIoError;
+  }
+  if (!ReadPath(path, text)) {
+    std::cerr << "ostrel-calc: cannot read " << path << "\n";
+    return kUsageOrIoError;
+  }
+  if (!costsPath.empty() && !ReadPath(costsPath, costs)) {
+    std::cerr << "ostrel-calc: cannot read " << costsPath << "\n";
+    return kUsageOrIoError;
+  }
+  ostrel::Session s;
+  ostrel::StartSession(s);
+  std::optional<std::string> error = ostrel::ApplyDocument(s, text);
+  if (!error && !costsPath.empty()) error = ostrel::advisor::ReadCosts(costs, request.costs);
+  std::string json;
+  if (!error) error = ostrel::advisor::AdviceJson(s, request, json);
+  if (error) {
+    std::cerr << *error << '\n';
+    return kRefused;
+  }
+  std::cout << json << '\n';
+  std::cout.flush();
+  return std::cout ? 0 : kUsageOrIoError;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -90,6 +158,8 @@ int main(int argc, char** argv) {
     } else if (arg == "--template" && argc == 2) {
       std::cout << ostrel::TemplateDocument();
       return 0;
+    } else if (arg == "--advise" && i == 1) {
+      return Advise(argc, argv);
     } else if (arg == "--jsonl" && argc == 2) {
       return JsonLines();
     } else if (arg == "--json" && !json) {

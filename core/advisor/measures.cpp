@@ -1,0 +1,116 @@
+#include "core/advisor/measures.h"
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "core/catalogue/option_group.h"
+
+namespace ostrel::advisor {
+
+namespace {
+
+constexpr std::string_view kKeys[kSlotCount] = {
+    "Option2",  "Option3",  "Check3",   "Option26", "Option13", "Option11", "Option12",
+    "Option27", "Option28", "Option29", "Option7",  "Option9",  "Option10",
+};
+
+bool IsCable(int slot) {
+  return slot >= kCable1 && slot <= kCable3;
+}
+
+// The boxes' factors from the catalogue; Check2 comes first there.
+double BoxFactor(int box) {
+  return catalogue::TouchAndStepChecks()[static_cast<std::size_t>(box) + 1].factor;
+}
+
+std::size_t OptionCount(int slot) {
+  if (slot == kTouchAndStep) return 3;  // boxes
+  return catalogue::FindGroup(kKeys[slot])->options.size();
+}
+
+}  // namespace
+
+std::string_view SlotKey(int slot) {
+  return kKeys[slot];
+}
+
+int SlotLine(int slot) {
+  if (slot >= kProtection1 && slot <= kProtection3) return slot - kProtection1 + 1;
+  if (IsCable(slot)) return slot - kCable1 + 1;
+  return 0;
+}
+
+double Level(int slot, int state) {
+  if (slot == kTouchAndStep) {
+    double pa = 1;
+    for (int box = 0; box < 3; ++box) {
+      if (state & (1 << box)) pa = pa * BoxFactor(box);
+    }
+    return pa;
+  }
+  if (IsCable(slot)) return state == 0 ? 0 : 1;
+  return catalogue::FindGroup(kKeys[slot])->options[static_cast<std::size_t>(state)].value;
+}
+
+bool IsLowering(int slot, int from, int lower, int to) {
+  if (lower == to) return false;
+  if (slot == kTouchAndStep) return (lower & from) == from && (lower & to) == lower;
+  return lower == from || (Level(slot, lower) > Level(slot, to) &&
+                           Level(slot, lower) < Level(slot, from));
+}
+
+std::vector<int> BetterStates(int slot, int from) {
+  std::vector<int> states{from};
+  if (slot == kTouchAndStep) {
+    for (int mask = 0; mask < 8; ++mask) {
+      if (mask != from && (mask & from) == from) states.push_back(mask);
+    }
+    return states;
+  }
+  const int count = static_cast<int>(OptionCount(slot));
+  for (int i = 0; i < count; ++i) {
+    if (Level(slot, i) < Level(slot, from)) states.push_back(i);
+  }
+  return states;
+}
+
+double StateCost(const CostTable& costs, int slot, int from, int state) {
+  if (state == from) return 0;
+  const std::vector<double>& c = costs.find(kKeys[slot])->second;
+  if (slot != kTouchAndStep) return c[static_cast<std::size_t>(state)];
+  double sum = 0;
+  for (int box = 0; box < 3; ++box) {
+    if ((state & (1 << box)) && !(from & (1 << box))) sum += c[static_cast<std::size_t>(box)];
+  }
+  return sum;
+}
+
+std::optional<std::string> ReadCosts(std::string_view text, CostTable& costs) {
+  using nlohmann::json;
+  const json doc = json::parse(text, nullptr, /*allow_exceptions=*/false);
+  if (doc.is_discarded()) return std::string("the costs are not valid JSON");
+  if (!doc.is_object()) return std::string("the costs are not a JSON object");
+  CostTable read = costs;
+  for (const auto& [key, value] : doc.items()) {
+    const std::string quoted = json(key).dump(-1, ' ', false, json::error_handler_t::replace);
+    int slot = -1;
+    for (int s = 0; s < kSlotCount; ++s) {
+      if (kKeys[s] == key) slot = s;
+    }
+    if (slot < 0) return "costs: " + quoted + " is not a measure";
+    const std::size_t n = OptionCount(slot);
+    const std::string expected = "costs: " + quoted + ": expected an array of " +
+                                 std::to_string(n) + " costs of 0 or more";
+    if (!value.is_array() || value.size() != n) return expected;
+    std::vector<double> c;
+    for (const auto& v : value) {
+      if (!v.is_number() || !std::isfinite(v.get<double>()) || v.get<double>() < 0) return expected;
+      c.push_back(v.get<double>());
+    }
+    read[key] = c;
+  }
+  costs = std::move(read);
+  return std::nullopt;
+}
+
+}  // namespace ostrel::advisor

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <array>
+
+#include "core/advisor/measures.h"
+#include "core/record/assessment.h"
+
+namespace ostrel {
+struct Session;
+}
+
+namespace ostrel::advisor {
+
+// The advisor's only contact with the session: what the assessment has now,
+// and the calculator's walk with some measures changed.
+
+// One state per slot (option index, or mask of the boxes counting).
+using States = std::array<int, kSlotCount>;
+
+struct Situation {
+  States current{};
+  bool Check2 = true;  // as the session holds them, ticks kept below Check2 included
+  std::array<bool, 3> Check3{};
+  std::array<bool, 3> linePresent{};
+};
+
+Situation SituationOf(const Session& prepared);
+
+// A copy of the session with the states applied as the user's clicks and
+// ticks, walked to the results as the calculator walks. Fails (nullopt) only
+// when the document itself is refused by the walk.
+struct Walked {
+  bool accepted = false;
+  Assessment record;
+};
+Walked Walk(const Session& prepared, const Situation& now, const States& states);
+
+}  // namespace ostrel::advisor
