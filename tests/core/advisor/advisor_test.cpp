@@ -1,0 +1,206 @@
+// The advisor against an exhaustive search by the walk on small spaces, and
+// its answers confirmed by the walk on the whole space.
+#include "core/advisor/advisor.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "core/display/risk_display.h"
+#include "tests/core/advisor/advisor_fixture.h"
+
+namespace ostrel::advisor {
+namespace {
+
+using testing::Prepared;
+
+bool MeetsByWalk(const Session& prepared, const Situation& now, const States& s,
+                 const std::vector<int>& targets) {
+  const Walked w = Walk(prepared, now, s);
+  const Risks r = RisksOf(w.record);
+  const Risks tolerable = Tolerables(w.record);
+  for (int t : targets) {
+    if (Exceeds(r[t], tolerable[t])) return false;
+  }
+  return w.accepted;
+}
+
+// Every slot taken back or lowered by one state breaks a target.
+bool MinimalByWalk(const Session& prepared, const Situation& now, const States& s,
+                   const std::vector<int>& targets) {
+  for (int slot = 0; slot < kSlotCount; ++slot) {
+    for (int lower : BetterStates(slot, now.current[slot])) {
+      if (!IsLowering(slot, now.current[slot], lower, s[slot])) continue;
+      States l = s;
+      l[slot] = lower;
+      if (MeetsByWalk(prepared, now, l, targets)) return false;
+    }
+  }
+  return true;
+}
+
+double CostOf(const CostTable& costs, const Situation& now, const States& s) {
+  double sum = 0;
+  for (int slot = 0; slot < kSlotCount; ++slot) sum += StateCost(costs, slot, now.current[slot], s[slot]);
+  return sum;
+}
+
+struct Case {
+  const char* name;
+  std::string_view document;
+  std::vector<int> movable;
+  std::vector<int> targets;  // empty: the default
+  const char* costs;         // overrides, or nullptr
+};
+
+const std::vector<int> kPage5 = {kTouchAndStep, kSurface, kSpd, kLps, kFire};
+std::vector<int> Plus(std::vector<int> v, std::initializer_list<int> more) {
+  v.insert(v.end(), more);
+  return v;
+}
+
+class MatchesExhaustiveSearch : public ::testing::TestWithParam<Case> {};
+
+// Every combination of the movable measures walked: the feasible minimal sets
+// sorted by cost give the advisor's costs in order, and its cheapest sets are
+// exactly the exhaustive search's cheapest.
+TEST_P(MatchesExhaustiveSearch, SameCostsAndCheapestSets) {
+  const Case& c = GetParam();
+  const Session prepared = Prepared(c.document);
+  AdviceRequest request;
+  request.movable.fill(false);
+  for (int slot : c.movable) request.movable[slot] = true;
+  if (!c.targets.empty()) request.targets = c.targets;
+  if (c.costs) {
+    ASSERT_FALSE(ReadCosts(c.costs, request.costs));
+  }
+  const Advice advice = Advise(prepared, request);
+  ASSERT_TRUE(advice.accepted);
+  const Situation& now = advice.now;
+
+  std::vector<std::pair<double, States>> found;
+  States s = now.current;
+  const auto all = [&](auto&& self, std::size_t i) -> void {
+    if (i == c.movable.size()) {
+      if (MeetsByWalk(prepared, now, s, advice.targets) &&
+          MinimalByWalk(prepared, now, s, advice.targets)) {
+        found.push_back({CostOf(request.costs, now, s), s});
+      }
+      return;
+    }
+    const int slot = c.movable[i];
+    const int line = SlotLine(slot);
+    const auto states = line == 0 || now.linePresent[static_cast<std::size_t>(line - 1)]
+                            ? BetterStates(slot, now.current[slot])
+                            : std::vector<int>{now.current[slot]};
+    for (int state : states) {
+      s[slot] = state;
+      self(self, i + 1);
+    }
+    s[slot] = now.current[slot];
+  };
+  all(all, 0);
+  std::sort(found.begin(), found.end());
+  ASSERT_FALSE(found.empty()) << "pick a case with an answer";
+
+  std::vector<double> expectedCosts, costs;
+  for (std::size_t i = 0; i < found.size() && i < 10; ++i) expectedCosts.push_back(found[i].first);
+  for (const Suggestion& g : advice.suggestions) costs.push_back(g.cost);
+  EXPECT_EQ(costs, expectedCosts);
+
+  std::set<States> cheapest, advised;
+  for (const auto& [cost, states] : found) {
+    if (cost == found.front().first) cheapest.insert(states);
+  }
+  for (const Suggestion& g : advice.suggestions) {
+    if (g.cost == found.front().first) advised.insert(g.states);
+  }
+  if (cheapest.size() <= 10) {
+    EXPECT_EQ(advised, cheapest);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SmallSpaces, MatchesExhaustiveSearch,
+    ::testing::Values(
+        Case{"ThreeLinesPage5", testing::kThreeLines, kPage5, {kR1, kR4}, nullptr},
+        Case{"HospitalPage5", testing::kHospital, kPage5, {kR1}, nullptr},
+        Case{"HospitalDefaultTargets", testing::kHospital, Plus(kPage5, {kCable1, kProtection1}),
+             {}, nullptr},
+        Case{"MuseumPage5", testing::kMuseum, kPage5, {kR1, kR3, kR4}, nullptr},
+        Case{"ThreeLinesWithLine1", testing::kThreeLines, Plus(kPage5, {kCable1, kProtection1}),
+             {kR1, kR4, kRj41}, nullptr},
+        Case{"MuseumWithLine3", testing::kMuseum, Plus(kPage5, {kCable3, kProtection3}),
+             {kR1, kR4, kRj23}, nullptr},
+        Case{"HospitalScreening", testing::kHospital, Plus(kPage5, {kScreening, kWiring}),
+             {kR1, kR4}, nullptr},
+        // A free LPS and dear SPDs turn the order round.
+        Case{"CostsOverridden", testing::kThreeLines, kPage5, {kR1, kR4},
+             R"({"Option11": [0, 0, 0, 0, 0], "Option13": [0, 50, 60, 70, 80], "Check3": [0.5, 0.5, 9]})"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The whole space: every suggestion met by the walk with the risks it
+// reports, bit for bit, and minimal by the walk.
+TEST(Advisor, SuggestionsConfirmedByTheWalk) {
+  for (std::string_view document : {testing::kThreeLines, testing::kHospital, testing::kMuseum}) {
+    const Session prepared = Prepared(document);
+    AdviceRequest request;
+    request.targets = {kR4, kRj41};
+    const Advice advice = Advise(prepared, request);
+    ASSERT_FALSE(advice.suggestions.empty());
+    EXPECT_LE(advice.suggestions.size(), 10u);
+    for (std::size_t i = 0; i < advice.suggestions.size(); ++i) {
+      const Suggestion& g = advice.suggestions[i];
+      if (i > 0) {
+        EXPECT_LE(advice.suggestions[i - 1].cost, g.cost);
+      }
+      EXPECT_EQ(g.cost, CostOf(request.costs, advice.now, g.states));
+      const Walked w = Walk(prepared, advice.now, g.states);
+      EXPECT_EQ(RisksOf(w.record), g.risks);
+      EXPECT_TRUE(MeetsByWalk(prepared, advice.now, g.states, advice.targets));
+      EXPECT_TRUE(MinimalByWalk(prepared, advice.now, g.states, advice.targets));
+    }
+  }
+}
+
+// Already within every target: nothing to do, at no cost, and nothing else.
+TEST(Advisor, NothingToDoWhenTheTargetsAreMet) {
+  const Session prepared = Prepared(R"({"Option99": 0, "Text1": ["5", "5", "5", "0", "0", "0", "0", "0"], "Option36": 0, "Text6": "0.1", "Option6": 2, "Option44": 2})");
+  const Advice advice = Advise(prepared, AdviceRequest{});
+  ASSERT_EQ(advice.suggestions.size(), 1u);
+  EXPECT_EQ(advice.suggestions[0].cost, 0);
+  EXPECT_EQ(advice.suggestions[0].states, advice.now.current);
+}
+
+// No set meets R1: no suggestion, the set with the lowest risks instead,
+// naming R1; it holds the best LPS and fire provisions, which lower R1.
+TEST(Advisor, NoSolutionGivesTheLowestRisks) {
+  const Session prepared = Prepared(testing::kExplosives);
+  const Advice advice = Advise(prepared, AdviceRequest{});
+  EXPECT_TRUE(advice.suggestions.empty());
+  ASSERT_TRUE(advice.best);
+  EXPECT_EQ(advice.stillTooHigh, std::vector<int>{kR1});
+  EXPECT_EQ(advice.best->states[kLps], 4);   // class I
+  EXPECT_EQ(advice.best->states[kFire], 2);  // automated
+  const Walked w = Walk(prepared, advice.now, advice.best->states);
+  EXPECT_EQ(RisksOf(w.record), advice.best->risks);
+  EXPECT_EQ(advice.best->cost, CostOf(DefaultCosts(), advice.now, advice.best->states));
+}
+
+// A measure taken out of the search stays as it is.
+TEST(Advisor, MeasuresTakenOutStay) {
+  const Session prepared = Prepared(testing::kThreeLines);
+  AdviceRequest request;
+  request.targets = {kR4};
+  request.movable[kLps] = false;
+  request.movable[kSpd] = false;
+  const Advice advice = Advise(prepared, request);
+  for (const Suggestion& g : advice.suggestions) {
+    EXPECT_EQ(g.states[kLps], advice.now.current[kLps]);
+    EXPECT_EQ(g.states[kSpd], advice.now.current[kSpd]);
+  }
+}
+
+}  // namespace
+}  // namespace ostrel::advisor
