@@ -21,9 +21,7 @@ bool Meets(const Risks& r, const Risks& tolerable, const std::vector<int>& targe
 struct Kept {
   double cost;
   Index index;
-  bool operator<(const Kept& o) const {
-    return cost != o.cost ? cost < o.cost : index < o.index;
-  }
+  bool operator<(const Kept& o) const { return cost != o.cost ? cost < o.cost : index < o.index; }
 };
 
 class Search {
@@ -45,7 +43,8 @@ class Search {
       auto& c = children_[slot];
       for (int j = 0; j < static_cast<int>(states_[slot].size()); ++j) c.push_back(j);
       std::stable_sort(c.begin(), c.end(), [&](int x, int y) {
-        return costs_[slot][static_cast<std::size_t>(x)] < costs_[slot][static_cast<std::size_t>(y)];
+        return costs_[slot][static_cast<std::size_t>(x)] <
+               costs_[slot][static_cast<std::size_t>(y)];
       });
     }
     // From this depth on every undecided slot is monotone.
@@ -137,8 +136,8 @@ class Search {
 // its protection, which counts only on a screened cable.
 std::array<int, kSlotCount> SearchOrder(const RiskModel& model) {
   constexpr int kPreferred[kSlotCount] = {
-      kLps,    kSpd,        kFire,        kTouchAndStep, kSurface,     kScreening,  kWiring,
-      kCable1, kProtection1, kCable2,     kProtection2,  kCable3,      kProtection3};
+      kLps,    kSpd,         kFire,   kTouchAndStep, kSurface, kScreening,  kWiring,
+      kCable1, kProtection1, kCable2, kProtection2,  kCable3,  kProtection3};
   std::array<int, kSlotCount> order{};
   int d = 0;
   for (int slot : kPreferred) {
@@ -177,7 +176,7 @@ Advice Advise(const Session& prepared, const AdviceRequest& request) {
     const int line = SlotLine(slot);
     const bool present = line == 0 || now.linePresent[static_cast<std::size_t>(line - 1)];
     states[slot] = present && request.movable[slot] ? BetterStates(slot, now.current[slot])
-                                                     : std::vector<int>{now.current[slot]};
+                                                    : std::vector<int>{now.current[slot]};
     for (int s : states[slot]) {
       costs[slot].push_back(StateCost(request.costs, slot, now.current[slot], s));
     }

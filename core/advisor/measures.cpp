@@ -55,8 +55,8 @@ double Level(int slot, int state) {
 bool IsLowering(int slot, int from, int lower, int to) {
   if (lower == to) return false;
   if (slot == kTouchAndStep) return (lower & from) == from && (lower & to) == lower;
-  return lower == from || (Level(slot, lower) > Level(slot, to) &&
-                           Level(slot, lower) < Level(slot, from));
+  return lower == from ||
+         (Level(slot, lower) > Level(slot, to) && Level(slot, lower) < Level(slot, from));
 }
 
 std::vector<int> BetterStates(int slot, int from) {
@@ -99,8 +99,8 @@ std::optional<std::string> ReadCosts(std::string_view text, CostTable& costs) {
     }
     if (slot < 0) return "costs: " + quoted + " is not a measure";
     const std::size_t n = OptionCount(slot);
-    const std::string expected = "costs: " + quoted + ": expected an array of " +
-                                 std::to_string(n) + " costs of 0 or more";
+    const std::string expected =
+        "costs: " + quoted + ": expected an array of " + std::to_string(n) + " costs of 0 or more";
     if (!value.is_array() || value.size() != n) return expected;
     std::vector<double> c;
     for (const auto& v : value) {

@@ -106,8 +106,8 @@ double ThroughLinesU(const A& a, const double* f, double L) {
   return p0 + p1 + p2;
 }
 
-double LineTotal(const A& a, const double* f, int i, double LjB, double LjC, double LjV,
-                 double LjW, double LjZ) {
+double LineTotal(const A& a, const double* f, int i, double LjB, double LjC, double LjV, double LjW,
+                 double LjZ) {
   constexpr Field NL[3] = {&A::NL1, &A::NL2, &A::NL3};
   const double* l = f + fLine + i * kPerLine;
   const double B = a.ND * l[lPjB] * LjB;

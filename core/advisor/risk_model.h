@@ -61,7 +61,7 @@ class RiskModel {
     std::vector<int> strides;  // into the state indices of each slot
     std::vector<int> sizes;
     std::vector<double> exact;
-    std::vector<std::vector<double>> least;  // by number of decided slots; the last is exact
+    std::vector<std::vector<double>> least;       // by number of decided slots; the last is exact
     std::array<int, kSlotCount + 1> decidedAt{};  // number of decided slots at each depth
   };
   Assessment base_;

@@ -103,18 +103,17 @@ TEST_P(ReadCostsCases, CheckedBeforeAnyIsTaken) {
 
 INSTANTIATE_TEST_SUITE_P(
     Costs, ReadCostsCases,
-    ::testing::Values(
-        CostsCase{R"({"Option11": [0, 1, 2, 3, 4], "Check3": [1, 1, 0.1]})", nullptr},
-        CostsCase{R"({"Option11": [0, 1, 2, 3, 4], "Option1": [0]})",
-                  R"(costs: "Option1" is not a measure)"},
-        CostsCase{R"({"Check3": [1, 1]})",
-                  R"(costs: "Check3": expected an array of 3 costs of 0 or more)"},
-        CostsCase{R"({"Option12": [0, -1, 2]})",
-                  R"(costs: "Option12": expected an array of 3 costs of 0 or more)"},
-        CostsCase{R"({"Option12": [0, "1", 2]})",
-                  R"(costs: "Option12": expected an array of 3 costs of 0 or more)"},
-        CostsCase{R"([1, 2])", "the costs are not a JSON object"},
-        CostsCase{R"({"Option11": )", "the costs are not valid JSON"}));
+    ::testing::Values(CostsCase{R"({"Option11": [0, 1, 2, 3, 4], "Check3": [1, 1, 0.1]})", nullptr},
+                      CostsCase{R"({"Option11": [0, 1, 2, 3, 4], "Option1": [0]})",
+                                R"(costs: "Option1" is not a measure)"},
+                      CostsCase{R"({"Check3": [1, 1]})",
+                                R"(costs: "Check3": expected an array of 3 costs of 0 or more)"},
+                      CostsCase{R"({"Option12": [0, -1, 2]})",
+                                R"(costs: "Option12": expected an array of 3 costs of 0 or more)"},
+                      CostsCase{R"({"Option12": [0, "1", 2]})",
+                                R"(costs: "Option12": expected an array of 3 costs of 0 or more)"},
+                      CostsCase{R"([1, 2])", "the costs are not a JSON object"},
+                      CostsCase{R"({"Option11": )", "the costs are not valid JSON"}));
 
 TEST(AdviceJson, ReadTargets) {
   std::vector<int> t;

@@ -42,7 +42,8 @@ bool MinimalByWalk(const Session& prepared, const Situation& now, const States& 
 
 double CostOf(const CostTable& costs, const Situation& now, const States& s) {
   double sum = 0;
-  for (int slot = 0; slot < kSlotCount; ++slot) sum += StateCost(costs, slot, now.current[slot], s[slot]);
+  for (int slot = 0; slot < kSlotCount; ++slot)
+    sum += StateCost(costs, slot, now.current[slot], s[slot]);
   return sum;
 }
 
@@ -126,18 +127,34 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Case{"ThreeLinesPage5", testing::kThreeLines, kPage5, {kR1, kR4}, nullptr},
         Case{"HospitalPage5", testing::kHospital, kPage5, {kR1}, nullptr},
-        Case{"HospitalDefaultTargets", testing::kHospital, Plus(kPage5, {kCable1, kProtection1}),
-             {}, nullptr},
+        Case{"HospitalDefaultTargets",
+             testing::kHospital,
+             Plus(kPage5, {kCable1, kProtection1}),
+             {},
+             nullptr},
         Case{"MuseumPage5", testing::kMuseum, kPage5, {kR1, kR3, kR4}, nullptr},
-        Case{"ThreeLinesWithLine1", testing::kThreeLines, Plus(kPage5, {kCable1, kProtection1}),
-             {kR1, kR4, kRj41}, nullptr},
-        Case{"MuseumWithLine3", testing::kMuseum, Plus(kPage5, {kCable3, kProtection3}),
-             {kR1, kR4, kRj23}, nullptr},
-        Case{"HospitalScreening", testing::kHospital, Plus(kPage5, {kScreening, kWiring}),
-             {kR1, kR4}, nullptr},
+        Case{"ThreeLinesWithLine1",
+             testing::kThreeLines,
+             Plus(kPage5, {kCable1, kProtection1}),
+             {kR1, kR4, kRj41},
+             nullptr},
+        Case{"MuseumWithLine3",
+             testing::kMuseum,
+             Plus(kPage5, {kCable3, kProtection3}),
+             {kR1, kR4, kRj23},
+             nullptr},
+        Case{"HospitalScreening",
+             testing::kHospital,
+             Plus(kPage5, {kScreening, kWiring}),
+             {kR1, kR4},
+             nullptr},
         // A free LPS and dear SPDs turn the order round.
-        Case{"CostsOverridden", testing::kThreeLines, kPage5, {kR1, kR4},
-             R"({"Option11": [0, 0, 0, 0, 0], "Option13": [0, 50, 60, 70, 80], "Check3": [0.5, 0.5, 9]})"}),
+        Case{
+            "CostsOverridden",
+            testing::kThreeLines,
+            kPage5,
+            {kR1, kR4},
+            R"({"Option11": [0, 0, 0, 0, 0], "Option13": [0, 50, 60, 70, 80], "Check3": [0.5, 0.5, 9]})"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The whole space: every suggestion met by the walk with the risks it
@@ -166,7 +183,8 @@ TEST(Advisor, SuggestionsConfirmedByTheWalk) {
 
 // Already within every target: nothing to do, at no cost, and nothing else.
 TEST(Advisor, NothingToDoWhenTheTargetsAreMet) {
-  const Session prepared = Prepared(R"({"Option99": 0, "Text1": ["5", "5", "5", "0", "0", "0", "0", "0"], "Option36": 0, "Text6": "0.1", "Option6": 2, "Option44": 2})");
+  const Session prepared = Prepared(
+      R"({"Option99": 0, "Text1": ["5", "5", "5", "0", "0", "0", "0", "0"], "Option36": 0, "Text6": "0.1", "Option6": 2, "Option44": 2})");
   const Advice advice = Advise(prepared, AdviceRequest{});
   ASSERT_EQ(advice.suggestions.size(), 1u);
   EXPECT_EQ(advice.suggestions[0].cost, 0);

@@ -25,7 +25,8 @@ TEST_P(RiskModelMatchesWalk, EveryRiskBitForBit) {
   const Session prepared = Prepared(GetParam());
   const Situation now = SituationOf(prepared);
   std::array<std::vector<int>, kSlotCount> states;
-  for (int slot = 0; slot < kSlotCount; ++slot) states[slot] = BetterStates(slot, now.current[slot]);
+  for (int slot = 0; slot < kSlotCount; ++slot)
+    states[slot] = BetterStates(slot, now.current[slot]);
   RiskModel model(prepared, now, states);
   ASSERT_TRUE(model.accepted());
   std::mt19937 random(11);
