@@ -10,6 +10,7 @@
 
 #include "core/document/document.h"
 #include "core/document/summary.h"
+#include "ostrel_version.h"
 
 namespace {
 
@@ -20,13 +21,15 @@ void Usage(std::ostream& out) {
   out << "usage: ostrel-calc [--json] FILE|-\n"
          "       ostrel-calc --jsonl < documents\n"
          "       ostrel-calc --template\n"
+         "       ostrel-calc --version\n"
          "\n"
          "Reads an assessment document (a JSON object keyed by control names), walks\n"
          "every \"Next >>\" of the wizard and prints the results.\n"
          "  FILE        the document; - reads standard input\n"
          "  --json      print every field of the record as one JSON object\n"
          "  --jsonl     one document per input line, one JSON object per output line\n"
-         "  --template  print the start-state document with every key\n";
+         "  --template  print the start-state document with every key\n"
+         "  --version   print the version\n";
 }
 
 bool ReadAll(std::istream& in, std::string& out) {
@@ -86,6 +89,9 @@ int main(int argc, char** argv) {
     const std::string_view arg = argv[i];
     if (arg == "--help" || arg == "-h") {
       Usage(std::cout);
+      return 0;
+    } else if (arg == "--version" && argc == 2) {
+      std::cout << "ostrel-calc " << ostrel::kVersion << '\n';
       return 0;
     } else if (arg == "--template" && argc == 2) {
       std::cout << ostrel::TemplateDocument();
