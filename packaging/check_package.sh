@@ -79,23 +79,31 @@ cmp -s <("$root/usr/bin/ostrel-calc" --json examples/office-building.json) \
   <("$build/apps/ostrel-calc" --json examples/office-building.json) ||
   fail "installed ostrel-calc gives other results than the build"
 
-# The file type as a desktop sees it: the package's definition compiled into
-# the scratch root's MIME database, then a file recognised by its name and,
-# without the extension, by its content; and the menu entry opens it.
+# The file type as a desktop sees it after installing: the caches that the
+# triggers of shared-mime-info and desktop-file-utils build, made in the
+# scratch root; then a file recognised by its name and, without the
+# extension, by its content; and the menu entry as the application that
+# opens it, for xdg-open and for GIO (which lists only programs it finds).
 update-mime-database "$root/usr/share/mime"
+update-desktop-database "$root/usr/share/applications"
+in_root() {
+  env -u XDG_CURRENT_DESKTOP -u DESKTOP_SESSION -u KDE_FULL_SESSION -u GNOME_DESKTOP_SESSION_ID \
+    XDG_DATA_DIRS="$root/usr/share" XDG_DATA_HOME="$root/home" XDG_CONFIG_HOME="$root/home" \
+    XDG_CONFIG_DIRS="$root/etc" PATH="$root/usr/bin:$PATH" "$@"
+}
 printf '{\n  "Format": 1\n}\n' >"$root/office.ostrel"
 cp "$root/office.ostrel" "$root/office"
 printf '{\n  "Title": "Format"\n}\n' >"$root/other"
 content_type() {
-  XDG_DATA_DIRS="$root/usr/share" XDG_DATA_HOME="$root/home" \
-    gio info -a standard::content-type "$1" | sed -n 's/^ *standard::content-type: //p'
+  in_root gio info -a standard::content-type "$1" | sed -n 's/^ *standard::content-type: //p'
 }
 [[ "$(content_type "$root/office.ostrel")" == application/x-ostrel ]] || fail "*.ostrel not recognised"
 [[ "$(content_type "$root/office")" == application/x-ostrel ]] || fail "\"Format\" not recognised"
-[[ "$(content_type "$root/other")" != application/x-ostrel ]] || fail "any JSON taken for .ostrel"
-default_app="$(XDG_DATA_DIRS="$root/usr/share" XDG_DATA_HOME="$root/home" XDG_CONFIG_HOME="$root/home" \
-  XDG_CONFIG_DIRS="$root/etc" gio mime application/x-ostrel | sed -n '1s/.*: //p')"
-[[ "$default_app" == "$app_id.desktop" ]] || fail "application/x-ostrel opens with '$default_app'"
+[[ "$(content_type "$root/other")" != application/x-ostrel ]] || fail "other JSON taken for .ostrel"
+[[ "$(in_root xdg-mime query default application/x-ostrel)" == "$app_id.desktop" ]] ||
+  fail "xdg-mime: application/x-ostrel does not open with $app_id.desktop"
+in_root gio mime application/x-ostrel | grep -qx "[[:space:]]*$app_id.desktop" ||
+  fail "gio: $app_id.desktop is not registered for application/x-ostrel"
 
 if ((failures)); then
   echo "check_package: $failures check(s) failed for $deb" >&2
