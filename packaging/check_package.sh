@@ -84,8 +84,9 @@ cmp -s <("$root/usr/bin/ostrel-calc" --json examples/office-building.json) \
 # scratch root; then a file recognised by its name and, without the
 # extension, by its content; and the menu entry as the application that
 # opens it, for xdg-open and for GIO (which lists only programs it finds).
-update-mime-database "$root/usr/share/mime"
-update-desktop-database "$root/usr/share/applications"
+update-mime-database "$root/usr/share/mime" 2>/dev/null
+# (It warns that the folder is not where desktops look; that is the point.)
+update-desktop-database "$root/usr/share/applications" 2>/dev/null
 in_root() {
   env -u XDG_CURRENT_DESKTOP -u DESKTOP_SESSION -u KDE_FULL_SESSION -u GNOME_DESKTOP_SESSION_ID \
     XDG_DATA_DIRS="$root/usr/share" XDG_DATA_HOME="$root/home" XDG_CONFIG_HOME="$root/home" \
@@ -102,8 +103,9 @@ content_type() {
 [[ "$(content_type "$root/other")" != application/x-ostrel ]] || fail "other JSON taken for .ostrel"
 [[ "$(in_root xdg-mime query default application/x-ostrel)" == "$app_id.desktop" ]] ||
   fail "xdg-mime: application/x-ostrel does not open with $app_id.desktop"
-in_root gio mime application/x-ostrel | grep -qx "[[:space:]]*$app_id.desktop" ||
-  fail "gio: $app_id.desktop is not registered for application/x-ostrel"
+gio_apps="$(in_root gio mime application/x-ostrel)"
+[[ "$(sed -n '1s/.*: //p' <<<"$gio_apps")" == "$app_id.desktop" ]] ||
+  fail "gio: application/x-ostrel does not open with $app_id.desktop: $gio_apps"
 
 if ((failures)); then
   echo "check_package: $failures check(s) failed for $deb" >&2
