@@ -84,8 +84,8 @@ cmp -s <("$root/usr/bin/ostrel-calc" --json examples/office-building.json) \
 # scratch root; then a file recognised by its name and, without the
 # extension, by its content; and the menu entry as the application that
 # opens it, for xdg-open and for GIO (which lists only programs it finds).
+# (Both tools warn that the scratch folder is not where desktops look.)
 update-mime-database "$root/usr/share/mime" 2>/dev/null
-# (It warns that the folder is not where desktops look; that is the point.)
 update-desktop-database "$root/usr/share/applications" 2>/dev/null
 in_root() {
   env -u XDG_CURRENT_DESKTOP -u DESKTOP_SESSION -u KDE_FULL_SESSION -u GNOME_DESKTOP_SESSION_ID \
