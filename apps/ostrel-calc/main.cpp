@@ -1,13 +1,16 @@
-// ostrel-calc: runs one assessment document through the wizard's presses and
+// ostrel-calc: runs assessment documents through the wizard's presses and
 // prints the results.
 #include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <variant>
 
+#include "core/document/assessment_file.h"
 #include "core/document/document.h"
 #include "core/document/summary.h"
 
@@ -17,16 +20,19 @@ constexpr int kUsageOrIoError = 1;
 constexpr int kRefused = 2;
 
 void Usage(std::ostream& out) {
-  out << "usage: ostrel-calc [--json] FILE|-\n"
+  out << "usage: ostrel-calc [--json] [--variant NAME] FILE|-\n"
          "       ostrel-calc --jsonl < documents\n"
          "       ostrel-calc --template\n"
+         "       ostrel-calc --save OUT.ostrel FILE|-\n"
          "\n"
-         "Reads an assessment document (a JSON object keyed by control names), walks\n"
-         "every \"Next >>\" of the wizard and prints the results.\n"
-         "  FILE        the document; - reads standard input\n"
-         "  --json      print every field of the record as one JSON object\n"
-         "  --jsonl     one document per input line, one JSON object per output line\n"
-         "  --template  print the start-state document with every key\n";
+         "Reads an assessment file (.ostrel, or a JSON object keyed by control names),\n"
+         "walks every \"Next >>\" of the wizard and prints the results.\n"
+         "  FILE            the file; - reads standard input\n"
+         "  --json          print every field of the record as one JSON object\n"
+         "  --variant NAME  the variant for --json (without it, the first)\n"
+         "  --jsonl         one document per input line, one JSON object per output line\n"
+         "  --template      print the start-state document with every key\n"
+         "  --save OUT      write the file again as the window saves it, in its own form\n";
 }
 
 bool ReadAll(std::istream& in, std::string& out) {
@@ -75,6 +81,66 @@ int JsonLines() {
   return 0;
 }
 
+// The warning of a refused box with the box it names, for a reader who has
+// to find it in the file.
+std::string RefusalLine(const ostrel::Evaluation& e) {
+  return e.refusedBox.empty() ? *e.error : *e.error + " (" + e.refusedBox + ")";
+}
+
+bool WriteOut(const std::string& text) {
+  std::cout << text;
+  std::cout.flush();
+  if (!std::cout) {
+    std::cerr << "ostrel-calc: cannot write standard output\n";
+    return false;
+  }
+  return true;
+}
+
+int Save(const ostrel::AssessmentFile& read, const std::string& out) {
+  // What the window holds after opening the file: every input of every
+  // variant, in the file's own form.
+  ostrel::AssessmentFile file = read;
+  file.format = ostrel::AssessmentFile::kFormat;
+  for (ostrel::Variant& v : file.variants) {
+    ostrel::Session s;
+    ostrel::StartSession(s);
+    ostrel::ApplyInputs(s, v.inputs);
+    v.inputs = ostrel::InputsOf(s);
+  }
+  const std::string text = ostrel::WriteAssessmentFile(file);
+  std::ofstream f(out, std::ios::binary | std::ios::trunc);
+  f << text;
+  f.close();
+  if (!f) {
+    std::cerr << "ostrel-calc: cannot write " << out << "\n";
+    return kUsageOrIoError;
+  }
+  return 0;
+}
+
+int Summaries(const ostrel::AssessmentFile& file) {
+  // A file of today's form prints as it always has; variants each under their name.
+  const bool named = file.hasVariantsKey;
+  int status = 0;
+  std::string text;
+  for (std::size_t i = 0; i < file.variants.size(); ++i) {
+    const ostrel::Variant& v = file.variants[i];
+    const ostrel::Evaluation e = ostrel::Evaluate(v.inputs);
+    if (named) text += (i ? "\n" : "") + std::string("Variant: ") + v.name + "\n\n";
+    if (e.error) {
+      std::cerr << (named ? "variant \"" + v.name + "\": " : "") << RefusalLine(e) << '\n';
+      status = kRefused;
+      if (named) text += "(refused: " + RefusalLine(e) + ")\n";
+    } else {
+      text += ostrel::Summary(e.session);
+    }
+  }
+  if (status == kRefused && !named) return status;
+  if (!WriteOut(text)) return kUsageOrIoError;
+  return status;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -82,6 +148,8 @@ int main(int argc, char** argv) {
   bool json = false;
   std::string path;
   bool havePath = false;
+  std::optional<std::string> variant;
+  std::optional<std::string> saveTo;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (arg == "--help" || arg == "-h") {
@@ -92,8 +160,12 @@ int main(int argc, char** argv) {
       return 0;
     } else if (arg == "--jsonl" && argc == 2) {
       return JsonLines();
-    } else if (arg == "--json" && !json) {
+    } else if (arg == "--json" && !json && !saveTo) {
       json = true;
+    } else if (arg == "--variant" && !variant && !saveTo && i + 1 < argc) {
+      variant = argv[++i];
+    } else if (arg == "--save" && !saveTo && !json && !variant && i + 1 < argc) {
+      saveTo = argv[++i];
     } else if (!havePath && (arg == "-" || !arg.starts_with("-"))) {
       path = std::string(arg);
       havePath = true;
@@ -103,7 +175,7 @@ int main(int argc, char** argv) {
       return kUsageOrIoError;
     }
   }
-  if (!havePath) {
+  if (!havePath || (variant && !json)) {
     Usage(std::cerr);
     return kUsageOrIoError;
   }
@@ -122,16 +194,30 @@ int main(int argc, char** argv) {
     }
   }
 
-  const ostrel::Evaluation e = ostrel::Evaluate(text);
-  if (e.error) {
-    std::cerr << *e.error << '\n';
+  auto read = ostrel::ReadAssessmentFile(text);
+  if (const auto* error = std::get_if<std::string>(&read)) {
+    std::cerr << *error << '\n';
     return kRefused;
   }
-  std::cout << (json ? ostrel::RecordJson(e.session.record) + "\n" : ostrel::Summary(e.session));
-  std::cout.flush();
-  if (!std::cout) {
-    std::cerr << "ostrel-calc: cannot write standard output\n";
-    return kUsageOrIoError;
+  const auto& file = std::get<ostrel::AssessmentFile>(read);
+  if (saveTo) return Save(file, *saveTo);
+  if (!json) return Summaries(file);
+
+  const ostrel::Variant* chosen = &file.variants.front();
+  if (variant) {
+    chosen = nullptr;
+    for (const auto& v : file.variants) {
+      if (v.name == *variant) chosen = &v;
+    }
+    if (!chosen) {
+      std::cerr << "the file has no variant named " << JsonString(*variant) << '\n';
+      return kRefused;
+    }
   }
-  return 0;
+  const ostrel::Evaluation e = ostrel::Evaluate(chosen->inputs);
+  if (e.error) {
+    std::cerr << RefusalLine(e) << '\n';
+    return kRefused;
+  }
+  return WriteOut(ostrel::RecordJson(e.session.record) + "\n") ? 0 : kUsageOrIoError;
 }

@@ -94,6 +94,9 @@ elseif(MODE STREQUAL "JSONL_AGREES")
       string(REGEX REPLACE "\n$" "" expected "${run_out}")
     elseif(run_rc EQUAL 2)
       string(REGEX REPLACE "\n$" "" message "${run_err}")
+      # Alone, a refused box also names where it is; a line's answer keeps
+      # the wizard's warning as it is.
+      string(REGEX REPLACE "^(Unacceptable value for [^(]*) \\([^)]*\\)$" "\\1" message "${message}")
       string(REPLACE "\\" "\\\\" message "${message}")
       string(REPLACE "\"" "\\\"" message "${message}")
       set(expected "{\"error\": \"${message}\"}")
