@@ -699,7 +699,7 @@ std::string WriteAssessmentFile(const AssessmentFile& file) {
 
 VariantInputs InputsOf(const Session& s) {
   VariantInputs in;
-  in.selected = s.selected;
+  in.selected.assign(s.selected.begin(), s.selected.end());
   in.Text1 = s.Text1;
   in.Text28 = s.Text28;
   in.Text6 = s.Text6;
