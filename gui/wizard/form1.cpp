@@ -119,7 +119,11 @@ QLineEdit* Form1::addTypedBox(const QString& name, const QString& accessibleName
   box->setObjectName(name);
   box->setAccessibleName(accessibleName);
   typedBoxes_.emplace_back(box, text);
-  connect(box, &QLineEdit::textEdited, this, [text](const QString& t) { *text = t.toStdString(); });
+  connect(box, &QLineEdit::textEdited, this, [this, box, text](const QString& t) {
+    const Session before = session_;
+    *text = t.toStdString();
+    emit inputChanged(before, box->objectName());
+  });
   return box;
 }
 
@@ -151,8 +155,10 @@ void Form1::addScrollRow(std::string_view barName, QGridLayout* grid, int row, Q
   grid->addWidget(scroll, row, 2);
   const std::string name(bar->name);
   connect(scroll, &QScrollBar::valueChanged, this, [this, name](int value) {
+    const Session before = session_;
     SetScroll(session_, name, value);
     sync();
+    emit inputChanged(before, QString::fromStdString(name));
   });
 }
 
@@ -277,8 +283,10 @@ void Form1::closeEvent(QCloseEvent* event) {
 }
 
 void Form1::clickOption(const QString& array, int index) {
+  const Session before = session_;
   ClickOption(session_, array.toStdString(), index);
   sync();
+  emit inputChanged(before, array);
 }
 
 void Form1::showResults(int step) {

@@ -38,8 +38,10 @@ OptionGroupBox* NgSourceFrame(Form1& form, QWidget* page) {
   for (const catalogue::County& c : catalogue::Counties())
     counties->addItem(Q(c.text), c.classCode);
   QObject::connect(counties, &QComboBox::activated, &form, [&form](int index) {
+    const Session before = form.session();
     form.session().Combo1 = index;
     form.sync();
+    emit form.inputChanged(before, QStringLiteral("Combo1"));
   });
   grid->addWidget(counties, 2, 1, 1, 2);
   return frame;

@@ -28,12 +28,14 @@ HintFrame* TouchAndStepFrame(Form1& form, QWidget* page) {
     layout->addWidget(check);
     const QString control = Q(c.control);
     QObject::connect(check, &QCheckBox::clicked, &form, [&form, control](bool ticked) {
+      const Session before = form.session();
       if (control == QStringLiteral("Check2")) {
         SetCheck2(form.session(), ticked);
       } else {
         SetCheck3(form.session(), control.mid(7, 1).toInt(), ticked);
       }
       form.sync();
+      emit form.inputChanged(before, control);
     });
   }
   auto* row = new QHBoxLayout;
