@@ -4,6 +4,7 @@
 
 namespace ostrel {
 
+class AssessmentWindow;
 class Form1;
 class MapWindow;
 class MessageBoxes;
@@ -11,8 +12,8 @@ class TitleWindow;
 
 // The three windows of a run and how they hand over to each other: the title
 // window first, the wizard from its button and back to it from page 1.1, the
-// map beside the wizard. Closing the title window or the wizard, or "Exit",
-// ends the program.
+// map beside the wizard. Closing the title window or the wizard, "Exit" or
+// Quit ends the program, after asking to save unsaved changes.
 class AppWindows {
  public:
   explicit AppWindows(MessageBoxes* boxes = nullptr);
@@ -24,11 +25,13 @@ class AppWindows {
   Form1& wizard() { return *wizard_; }
   TitleWindow& title() { return *title_; }
   MapWindow& map() { return *map_; }
+  AssessmentWindow& files() { return *files_; }
 
  private:
   std::unique_ptr<Form1> wizard_;
   std::unique_ptr<TitleWindow> title_;
   std::unique_ptr<MapWindow> map_;
+  std::unique_ptr<AssessmentWindow> files_;
 };
 
 }  // namespace ostrel
