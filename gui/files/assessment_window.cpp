@@ -180,10 +180,10 @@ void AssessmentWindow::buildMenus() {
 
   QMenu* edit = menuBar_->addMenu(QStringLiteral("&Edit"));
   edit->setObjectName(QStringLiteral("EditMenu"));
-  QAction* undo = undo_->createUndoAction(this, QStringLiteral("&Undo"));
+  QAction* undo = undo_->createUndoAction(menuBar_, QStringLiteral("&Undo"));
   undo->setObjectName(QStringLiteral("Undo"));
   undo->setShortcut(QKeySequence(QStringLiteral("Ctrl+Z")));
-  QAction* redo = undo_->createRedoAction(this, QStringLiteral("&Redo"));
+  QAction* redo = undo_->createRedoAction(menuBar_, QStringLiteral("&Redo"));
   redo->setObjectName(QStringLiteral("Redo"));
   redo->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+Z")));
   edit->addAction(undo);

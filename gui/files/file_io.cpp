@@ -203,8 +203,11 @@ std::optional<QString> Save(const QString& path, const AssessmentModel& model,
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) return failed(file.errorString());
   const std::string text = FileText(model, decimalSeparator);
+  // A write cut short (disk full, file size limit) is seen only by flush():
+  // commit() would still put the cut file in place of the old one.
   if (file.write(text.data(), static_cast<qint64>(text.size())) !=
-      static_cast<qint64>(text.size())) {
+          static_cast<qint64>(text.size()) ||
+      !file.flush()) {
     const QString why = file.errorString();
     file.cancelWriting();
     return failed(why);

@@ -34,7 +34,12 @@ class RecordingBoxes : public MessageBoxes {
   void plain(QWidget*, const QString& title, const QString& text) override {
     shown.push_back({QStringLiteral("plain"), title, text});
   }
+  SaveAnswer askSave(QWidget*, const QString& title, const QString& text) override {
+    shown.push_back({QStringLiteral("question"), title, text});
+    return answer;
+  }
   std::vector<Shown> shown;
+  SaveAnswer answer = SaveAnswer::kCancel;  // what "Save changes?" is answered
 };
 
 // A shown wizard window with its recorded message boxes.
