@@ -4,6 +4,10 @@
 
 namespace ostrel {
 
+SaveAnswer MessageBoxes::askSave(QWidget*, const QString&, const QString&) {
+  return SaveAnswer::kCancel;
+}
+
 void QtMessageBoxes::warning(QWidget* parent, const QString& title, const QString& text) {
   QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, parent);
   box.exec();
@@ -12,6 +16,20 @@ void QtMessageBoxes::warning(QWidget* parent, const QString& title, const QStrin
 void QtMessageBoxes::plain(QWidget* parent, const QString& title, const QString& text) {
   QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent);
   box.exec();
+}
+
+SaveAnswer QtMessageBoxes::askSave(QWidget* parent, const QString& title, const QString& text) {
+  QMessageBox box(QMessageBox::Question, title, text,
+                  QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+  box.setDefaultButton(QMessageBox::Save);
+  switch (box.exec()) {
+    case QMessageBox::Save:
+      return SaveAnswer::kSave;
+    case QMessageBox::Discard:
+      return SaveAnswer::kDiscard;
+    default:
+      return SaveAnswer::kCancel;
+  }
 }
 
 }  // namespace ostrel

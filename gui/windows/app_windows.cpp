@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "gui/files/assessment_window.h"
 #include "gui/results/result_pages.h"
 #include "gui/windows/map_window.h"
 #include "gui/windows/title_window.h"
@@ -23,7 +24,13 @@ AppWindows::~AppWindows() = default;
 Form1& AppWindows::wizard() {
   if (wizard_) return *wizard_;
   wizard_ = std::make_unique<Form1>(MakeResultPages(), boxes_);
-  QObject::connect(wizard_.get(), &Form1::exitRequested, qApp, &QCoreApplication::quit,
+  files_ = std::make_unique<AssessmentWindow>(*wizard_);
+  // Until the wizard exists there is nothing to save, so the title window
+  // needs the question only from now on.
+  files_->guardClose(title_.get());
+  QObject::connect(wizard_.get(), &Form1::exitRequested, files_.get(),
+                   &AssessmentWindow::requestExit);
+  QObject::connect(files_.get(), &AssessmentWindow::exitConfirmed, qApp, &QCoreApplication::quit,
                    Qt::QueuedConnection);
   QObject::connect(wizard_.get(), &Form1::titleRequested, title_.get(), [this] {
     wizard_->hide();
@@ -34,6 +41,11 @@ Form1& AppWindows::wizard() {
     map().raise();
   });
   return *wizard_;
+}
+
+AssessmentWindow& AppWindows::files() {
+  wizard();
+  return *files_;
 }
 
 MapWindow& AppWindows::map() {

@@ -121,8 +121,11 @@ QLineEdit* Form1::addTypedBox(int index, const QString& accessibleName, QWidget*
   box->setObjectName(Q(TypedBoxName(index)));
   box->setAccessibleName(accessibleName);
   typedBoxes_.emplace_back(box, index);
-  connect(box, &QLineEdit::textEdited, this,
-          [this, index](const QString& t) { SetTypedText(session_, index, t.toStdString()); });
+  connect(box, &QLineEdit::textEdited, this, [this, box, index](const QString& t) {
+    const Session before = session_;
+    SetTypedText(session_, index, t.toStdString());
+    emit inputChanged(before, box->objectName());
+  });
   return box;
 }
 
@@ -154,8 +157,10 @@ void Form1::addScrollRow(std::string_view barName, QGridLayout* grid, int row, Q
   grid->addWidget(scroll, row, 2);
   const std::string name(bar->name);
   connect(scroll, &QScrollBar::valueChanged, this, [this, name](int value) {
+    const Session before = session_;
     SetScroll(session_, name, value);
     sync();
+    emit inputChanged(before, QString::fromStdString(name));
   });
 }
 
@@ -294,8 +299,10 @@ void Form1::closeEvent(QCloseEvent* event) {
 }
 
 void Form1::clickOption(const QString& array, int index) {
+  const Session before = session_;
   ClickOption(session_, array.toStdString(), index);
   sync();
+  emit inputChanged(before, array);
 }
 
 void Form1::showResults(ResultPage page) {
@@ -330,17 +337,22 @@ void Form1::press(Button b) {
 }
 
 void Form1::chooseCounty(int index) {
+  const Session before = session_;
   ChooseCounty(session_, index);
   sync();
+  emit inputChanged(before, QStringLiteral("Combo1"));
 }
 
 void Form1::setTouchAndStepCheck(int check, bool ticked) {
+  const Session before = session_;
   if (check == 0) {
     SetCheck2(session_, ticked);
   } else {
     SetCheck3(session_, check - 1, ticked);
   }
   sync();
+  emit inputChanged(
+      before, check == 0 ? QStringLiteral("Check2") : QStringLiteral("Check3(%1)").arg(check - 1));
 }
 
 void Form1::pressCommand1(int index) {

@@ -98,6 +98,9 @@ class Form1 : public QWidget {
   void titleRequested();  // "<< Back" on page 1.1
   void exitRequested();   // "Exit" on page 7.3, or the window closed
   void mapRequested();    // "View isokeraunic map of Greece" on page 3
+  // An input changed (an option, a box's text, a scroll bar, a tick, the
+  // county); `before` is the session just before it.
+  void inputChanged(const ostrel::Session& before, const QString& control);
 
  protected:
   void closeEvent(QCloseEvent* event) override;

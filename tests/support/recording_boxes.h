@@ -11,7 +11,7 @@ namespace ostrel::ui_test {
 class RecordingBoxes : public MessageBoxes {
  public:
   struct Shown {
-    QString kind;  // "warning" or "plain"
+    QString kind;  // "warning", "plain" or "question"
     QString title;
     QString text;
   };
@@ -21,7 +21,12 @@ class RecordingBoxes : public MessageBoxes {
   void plain(QWidget*, const QString& title, const QString& text) override {
     shown.push_back({QStringLiteral("plain"), title, text});
   }
+  SaveAnswer askSave(QWidget*, const QString& title, const QString& text) override {
+    shown.push_back({QStringLiteral("question"), title, text});
+    return answer;
+  }
   std::vector<Shown> shown;
+  SaveAnswer answer = SaveAnswer::kCancel;  // what "Save changes?" is answered
 };
 
 }  // namespace ostrel::ui_test

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "core/session/session.h"
+
+namespace ostrel {
+
+// The "Next >>" press (Command1 index) of the page the session shows; -1 on
+// page 7.3, where the results end.
+int NextPress(const Session& s);
+
+// Presses "Next >>" page after page from the one shown until page 7.3, reading
+// the typed boxes on the way. A refused box stops the replay on its page with
+// its warning.
+PressOutcome ReplayToResults(Session& s, char decimalSeparator = '.');
+
+}  // namespace ostrel

@@ -1,0 +1,571 @@
+#include "gui/files/assessment_window.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QInputDialog>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSettings>
+#include <QTabWidget>
+#include <QUndoStack>
+#include <algorithm>
+#include <array>
+
+#include "core/session/replay.h"
+#include "gui/files/file_io.h"
+#include "gui/files/project_dialog.h"
+#include "gui/files/undo_commands.h"
+#include "gui/widgets/message_boxes.h"
+#include "gui/wizard/form1.h"
+
+#ifndef OSTREL_VERSION
+#define OSTREL_VERSION "unknown"
+#endif
+
+namespace ostrel {
+
+namespace {
+
+constexpr int kRecentCount = 10;
+const QString kRecentKey = QStringLiteral("recentFiles");
+
+QSettings Settings() {
+  return QSettings(QStringLiteral("Ostrel"), QStringLiteral("Ostrel"));
+}
+
+// Where the wizard stands, for telling a refused press from an accepted one:
+// every accepted "Next >>" moves to another page.
+std::array<int, 5> Position(const Session& s) {
+  return {s.SSTab1.current, s.SSTab5.current, s.SSTab3.current, s.SSTab2.current, s.SSTab4.current};
+}
+
+bool SameInputs(const Session& a, const Session& b) {
+  return a.selected == b.selected && a.Check2 == b.Check2 && a.Check3 == b.Check3 &&
+         a.Combo1 == b.Combo1 && a.Text1 == b.Text1 && a.Text28 == b.Text28 && a.Text6 == b.Text6 &&
+         a.Text7 == b.Text7 && a.scroll == b.scroll;
+}
+
+// The input pages without a "Back to Results" of their own, by their "Next >>":
+// 1.1, 1.2, 2, 3 and 6.1 to 6.4.
+constexpr int kPagesWithoutReplay[] = {1, 3, 5, 7, 19, 21, 23, 25};
+
+// Puts the wizard on the page whose "Next >>" is `press` (an input page).
+void ShowPageOfPress(Session& s, int press) {
+  if (press <= 3) {
+    s.SSTab1.current = 0;
+    s.SSTab5.current = press == 1 ? 0 : 1;
+  } else if (press <= 7) {
+    s.SSTab1.current = press == 5 ? 1 : 2;
+  } else if (press <= 15) {
+    s.SSTab1.current = 3;
+    s.SSTab3.current = (press - 9) / 2;
+  } else if (press == 17) {
+    s.SSTab1.current = 4;
+  } else {
+    s.SSTab1.current = 5;
+    s.SSTab2.current = (press - 19) / 2;
+  }
+}
+
+}  // namespace
+
+AssessmentWindow::AssessmentWindow(Form1& form, QObject* parent)
+    : QObject(parent),
+      form_(form),
+      model_(NewAssessment()),
+      undo_(new QUndoStack(this)),
+      menuBar_(new QMenuBar(&form)) {
+  menuBar_->setObjectName(QStringLiteral("MenuBar"));
+  form_.layout()->setMenuBar(menuBar_);
+  model_.shown().session = form_.session();
+  buildMenus();
+  buildBackToResults();
+  connect(&form_, &Form1::inputChanged, this, &AssessmentWindow::onInputChanged);
+  for (const char* name : {"SSTab1", "SSTab5", "SSTab3", "SSTab2"}) {
+    if (auto* tabs = form_.findChild<QTabWidget*>(QString::fromLatin1(name))) {
+      connect(tabs, &QTabWidget::currentChanged, this,
+              [this, tabs](int index) { onTabChanged(tabs, index); });
+    }
+  }
+  // Keystrokes in one box make one change until the box is left.
+  for (auto* box : form_.findChildren<QLineEdit*>()) {
+    connect(box, &QLineEdit::editingFinished, this, [this] { ++editRun_; });
+  }
+  connect(undo_, &QUndoStack::cleanChanged, this, &AssessmentWindow::refresh);
+  form_.installEventFilter(this);
+  choosePath = [this](bool forSaving) {
+    const QString filter = QStringLiteral("Ostrel assessments (*.ostrel);;All files (*)");
+    if (!forSaving) return QFileDialog::getOpenFileName(&form_, QStringLiteral("Open"), {}, filter);
+    QString path = QFileDialog::getSaveFileName(&form_, QStringLiteral("Save As"), path_, filter);
+    if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".ostrel");
+    return path;
+  };
+  askName = [this](const QString& label, const QString& start) {
+    return QInputDialog::getText(&form_, QStringLiteral("VariantState"), label, QLineEdit::Normal,
+                                 start);
+  };
+  refresh();
+}
+
+AssessmentWindow::~AssessmentWindow() = default;
+
+char AssessmentWindow::separator() const {
+  return form_.decimalSeparator();
+}
+
+AssessmentModel AssessmentWindow::model() const {
+  AssessmentModel m = model_;
+  m.shown().session = form_.session();
+  return m;
+}
+
+bool AssessmentWindow::isModified() const {
+  return !undo_->isClean();
+}
+
+QString AssessmentWindow::windowTitle() const {
+  const QString file = path_.isEmpty() ? QStringLiteral("Untitled") : QFileInfo(path_).fileName();
+  return QStringLiteral("%1 [%2]%3 - Ostrel")
+      .arg(file, QString::fromStdString(model_.shown().name),
+           isModified() ? QStringLiteral("*") : QString());
+}
+
+QStringList AssessmentWindow::recentFiles() const {
+  return Settings().value(kRecentKey).toStringList();
+}
+
+void AssessmentWindow::warn(const QString& text) {
+  form_.messageBoxes().warning(&form_, QStringLiteral("Ostrel"), text);
+}
+
+// ---- Menus --------------------------------------------------------------
+
+void AssessmentWindow::buildMenus() {
+  const auto add = [this](QMenu* menu, const QString& name, const QString& text,
+                          const QKeySequence& keys, auto slot) {
+    QAction* a = menu->addAction(text);
+    a->setObjectName(name);
+    if (!keys.isEmpty()) a->setShortcut(keys);
+    connect(a, &QAction::triggered, this, slot);
+    return a;
+  };
+  QMenu* file = menuBar_->addMenu(QStringLiteral("&File"));
+  file->setObjectName(QStringLiteral("FileMenu"));
+  add(file, QStringLiteral("New"), QStringLiteral("&New"), QKeySequence::New,
+      [this] { newAssessment(); });
+  add(file, QStringLiteral("Open"), QStringLiteral("&Open..."), QKeySequence::Open,
+      [this] { open(); });
+  recentMenu_ = file->addMenu(QStringLiteral("Open &Recent"));
+  recentMenu_->setObjectName(QStringLiteral("RecentMenu"));
+  add(file, QStringLiteral("Save"), QStringLiteral("&Save"), QKeySequence::Save,
+      [this] { save(); });
+  add(file, QStringLiteral("SaveAs"), QStringLiteral("Save &As..."),
+      QKeySequence(QStringLiteral("Ctrl+Shift+S")), [this] { saveAs(); });
+  file->addSeparator();
+  add(file, QStringLiteral("ProjectData"), QStringLiteral("&Project Data..."), QKeySequence(),
+      [this] {
+        if (auto edited = EditProjectData(&form_, model_.project)) setProject(*edited);
+      });
+  file->addSeparator();
+  add(file, QStringLiteral("Quit"), QStringLiteral("&Quit"), QKeySequence(QStringLiteral("Ctrl+Q")),
+      [this] { requestExit(); });
+
+  QMenu* edit = menuBar_->addMenu(QStringLiteral("&Edit"));
+  edit->setObjectName(QStringLiteral("EditMenu"));
+  QAction* undo = undo_->createUndoAction(menuBar_, QStringLiteral("&Undo"));
+  undo->setObjectName(QStringLiteral("Undo"));
+  undo->setShortcut(QKeySequence(QStringLiteral("Ctrl+Z")));
+  QAction* redo = undo_->createRedoAction(menuBar_, QStringLiteral("&Redo"));
+  redo->setObjectName(QStringLiteral("Redo"));
+  redo->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+Z")));
+  edit->addAction(undo);
+  edit->addAction(redo);
+
+  variantMenu_ = menuBar_->addMenu(QStringLiteral("&VariantState"));
+  variantMenu_->setObjectName(QStringLiteral("VariantMenu"));
+  connect(variantMenu_, &QMenu::aboutToShow, this, &AssessmentWindow::rebuildVariantMenu);
+
+  QMenu* help = menuBar_->addMenu(QStringLiteral("&Help"));
+  help->setObjectName(QStringLiteral("HelpMenu"));
+  add(help, QStringLiteral("About"), QStringLiteral("&About Ostrel"), QKeySequence(), [this] {
+    form_.messageBoxes().plain(
+        &form_, QStringLiteral("About Ostrel"),
+        QStringLiteral("Ostrel %1\nLightning risk assessment by IEC 62305-2:2006 (first edition)")
+            .arg(QStringLiteral(OSTREL_VERSION)));
+  });
+  rebuildVariantMenu();
+  rebuildRecentMenu();
+}
+
+void AssessmentWindow::rebuildVariantMenu() {
+  variantMenu_->clear();
+  const auto add = [this](const QString& name, const QString& text, auto slot) {
+    QAction* a = variantMenu_->addAction(text);
+    a->setObjectName(name);
+    connect(a, &QAction::triggered, this, slot);
+    return a;
+  };
+  add(QStringLiteral("NewVariant"), QStringLiteral("&New VariantState from This One..."), [this] {
+    const QString name =
+        askName(QStringLiteral("Name of the new variant:"),
+                QString::fromStdString(model_.shown().name) + QStringLiteral(" (copy)"));
+    if (!name.isNull()) newVariant(name);
+  });
+  renameAction_ = add(QStringLiteral("RenameVariant"), QStringLiteral("&Rename..."), [this] {
+    const QString name = askName(QStringLiteral("New name of the variant:"),
+                                 QString::fromStdString(model_.shown().name));
+    if (!name.isNull()) renameVariant(name);
+  });
+  deleteAction_ =
+      add(QStringLiteral("DeleteVariant"), QStringLiteral("&Delete"), [this] { deleteVariant(); });
+  deleteAction_->setEnabled(model_.variants.size() > 1);
+  variantMenu_->addSeparator();
+  auto* group = new QActionGroup(variantMenu_);
+  for (std::size_t i = 0; i < model_.variants.size(); ++i) {
+    QAction* a = variantMenu_->addAction(QString::fromStdString(model_.variants[i].name));
+    a->setObjectName(QStringLiteral("VariantState(%1)").arg(i));
+    a->setCheckable(true);
+    a->setChecked(i == model_.current);
+    group->addAction(a);
+    connect(a, &QAction::triggered, this, [this, i] { switchVariant(i); });
+  }
+}
+
+void AssessmentWindow::rebuildRecentMenu() {
+  recentMenu_->clear();
+  const QStringList files = recentFiles();
+  for (int i = 0; i < files.size(); ++i) {
+    QAction* a = recentMenu_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(files[i]));
+    a->setObjectName(QStringLiteral("Recent(%1)").arg(i));
+    const QString path = files[i];
+    connect(a, &QAction::triggered, this, [this, path] {
+      if (confirmEnd(&form_)) openPath(path);
+    });
+  }
+  recentMenu_->setEnabled(!files.isEmpty());
+}
+
+void AssessmentWindow::addRecent(const QString& path) {
+  const QString full = QFileInfo(path).absoluteFilePath();
+  QStringList files = recentFiles();
+  files.removeAll(full);
+  files.prepend(full);
+  while (files.size() > kRecentCount) files.removeLast();
+  Settings().setValue(kRecentKey, files);
+  rebuildRecentMenu();
+}
+
+void AssessmentWindow::refresh() {
+  form_.setWindowTitle(windowTitle());
+  const VariantState& v = model_.shown();
+  for (QPushButton* b : backButtons_) b->setVisible(v.resultsReached);
+  emit changed();
+}
+
+// ---- Files --------------------------------------------------------------
+
+bool AssessmentWindow::confirmEnd(QWidget* parent) {
+  if (!isModified()) return true;
+  switch (form_.messageBoxes().askSave(parent ? parent : &form_, QStringLiteral("Ostrel"),
+                                       QStringLiteral("Save changes?"))) {
+    case SaveAnswer::kSave:
+      return save();
+    case SaveAnswer::kDiscard:
+      return true;
+    case SaveAnswer::kCancel:
+      break;
+  }
+  return false;
+}
+
+bool AssessmentWindow::newAssessment() {
+  if (!confirmEnd(&form_)) return false;
+  path_.clear();
+  show(NewAssessment());
+  return true;
+}
+
+bool AssessmentWindow::open() {
+  if (!confirmEnd(&form_)) return false;
+  const QString path = choosePath(false);
+  return !path.isEmpty() && openPath(path);
+}
+
+bool AssessmentWindow::openPath(const QString& path) {
+  LoadResult r = Load(path, separator());
+  if (!r.model) {
+    warn(r.error);
+    return false;
+  }
+  path_ = path;
+  show(*r.model);
+  addRecent(path);
+  return true;
+}
+
+bool AssessmentWindow::openAtStart(const QString& path) {
+  if (openPath(path)) return true;
+  path_.clear();
+  show(NewAssessment());
+  return false;
+}
+
+bool AssessmentWindow::save() {
+  return path_.isEmpty() ? saveAs() : saveTo(path_);
+}
+
+bool AssessmentWindow::saveAs() {
+  const QString path = choosePath(true);
+  return !path.isEmpty() && saveTo(path);
+}
+
+bool AssessmentWindow::saveTo(const QString& path) {
+  if (auto error = Save(path, model(), separator())) {
+    warn(*error);
+    return false;
+  }
+  path_ = path;
+  undo_->setClean();
+  addRecent(path);
+  refresh();
+  return true;
+}
+
+void AssessmentWindow::requestExit() {
+  if (!ending_ && !confirmEnd(&form_)) return;
+  ending_ = true;
+  emit exitConfirmed();
+}
+
+void AssessmentWindow::guardClose(QWidget* window) {
+  window->installEventFilter(this);
+}
+
+bool AssessmentWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Close && !ending_) {
+    if (!confirmEnd(qobject_cast<QWidget*>(watched))) {
+      event->ignore();
+      return true;
+    }
+    ending_ = true;
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+// ---- Showing ------------------------------------------------------------
+
+void AssessmentWindow::show(const AssessmentModel& m) {
+  restoring_ = true;
+  undo_->clear();
+  model_ = m;
+  restoring_ = false;
+  showShown();
+  undo_->setClean();
+  refresh();
+}
+
+void AssessmentWindow::showShown() {
+  restoring_ = true;
+  VariantState& v = model_.shown();
+  applyFreedom(v.session);
+  form_.session() = v.session;
+  form_.sync();
+  restoring_ = false;
+  if (v.walkPending) {
+    v.walkPending = false;
+    walkShown(true);
+  }
+  refresh();
+}
+
+// Walks the shown variant to its results as the user would press "Next >>";
+// a refused box stops on its page with its warning.
+bool AssessmentWindow::walkShown(bool thenStructureRisks) {
+  for (int press = NextPress(form_.session()); press >= 0; press = NextPress(form_.session())) {
+    const auto where = Position(form_.session());
+    form_.pressCommand1(press);
+    if (Position(form_.session()) == where) return false;
+  }
+  if (thenStructureRisks) form_.pressCommand1(30);  // an opened file shows 7.2
+  model_.shown().changedFrom = VariantState::kNoChange;
+  return true;
+}
+
+bool AssessmentWindow::backToResults() {
+  Session& s = form_.session();
+  const int from = std::min(NextPress(s), model_.shown().changedFrom);
+  if (from >= 0 && from != NextPress(s)) {
+    ShowPageOfPress(s, from);
+    applyFreedom(s);
+    form_.sync();
+  }
+  return walkShown(false);
+}
+
+void AssessmentWindow::applyFreedom(Session& s) const {
+  if (!model_.shown().resultsReached) return;
+  for (int i = 0; i < 6; ++i) s.SSTab1.enabled[static_cast<std::size_t>(i)] = true;
+  s.SSTab5.enabled[0] = true;
+  s.SSTab5.enabled[1] = s.record.AdjExists || s.SSTab5.current == 1;
+  std::fill(s.SSTab3.enabled.begin(), s.SSTab3.enabled.end(), true);
+  std::fill(s.SSTab2.enabled.begin(), s.SSTab2.enabled.end(), true);
+}
+
+void AssessmentWindow::markResultsReached() {
+  VariantState& v = model_.shown();
+  if (v.resultsReached) return;
+  v.resultsReached = true;
+  applyFreedom(form_.session());
+  refresh();
+}
+
+void AssessmentWindow::onTabChanged(QTabWidget* tabs, int index) {
+  if (restoring_ || index < 0) return;
+  Session& s = form_.session();
+  TabSet* set = tabs->objectName() == QLatin1String("SSTab1")   ? &s.SSTab1
+                : tabs->objectName() == QLatin1String("SSTab5") ? &s.SSTab5
+                : tabs->objectName() == QLatin1String("SSTab3") ? &s.SSTab3
+                                                                : &s.SSTab2;
+  if (set == &s.SSTab1 && index == 6) markResultsReached();
+  if (set->current == index) {
+    // The wizard moved there itself; the pages stay selectable.
+    applyFreedom(s);
+    return;
+  }
+  // The user chose a page by its tab. Leaving the results takes their tab away
+  // until "Back to Results" brings them up to date.
+  if (set == &s.SSTab1 && set->current == 6) set->enabled[6] = false;
+  set->current = index;
+  applyFreedom(s);
+  form_.sync();
+}
+
+void AssessmentWindow::onInputChanged(const Session& before, const QString& control) {
+  if (restoring_) return;
+  const Session& after = form_.session();
+  if (SameInputs(before, after)) return;
+  VariantState& v = model_.shown();
+  const int press = NextPress(before);
+  if (press >= 0) v.changedFrom = std::min(v.changedFrom, press);
+  const bool typed = control.startsWith(QLatin1String("Text"));
+  if (!typed) ++editRun_;
+  undo_->push(
+      new InputCommand(*this, model_.current, before, after, control, typed ? editRun_ : -1));
+}
+
+void AssessmentWindow::showSession(std::size_t variant, const Session& s) {
+  if (variant != model_.current) {
+    model_.shown().session = form_.session();
+    model_.current = variant;
+  }
+  VariantState& v = model_.shown();
+  v.session = s;
+  v.walkPending = false;
+  const int press = NextPress(s);
+  if (press >= 0) v.changedFrom = std::min(v.changedFrom, press);
+  showShown();
+}
+
+void AssessmentWindow::restoreModel(const AssessmentModel& m) {
+  model_ = m;
+  showShown();
+  rebuildVariantMenu();
+}
+
+// ---- Variants -----------------------------------------------------------
+
+bool AssessmentWindow::nameAllowed(const QString& name, bool renaming) {
+  const std::string n = name.trimmed().toStdString();
+  if (n.empty()) {
+    warn(QStringLiteral("A variant needs a name."));
+    return false;
+  }
+  for (std::size_t i = 0; i < model_.variants.size(); ++i) {
+    if (renaming && i == model_.current) continue;
+    if (model_.variants[i].name == n) {
+      warn(QStringLiteral("There is already a variant named \"%1\".").arg(name.trimmed()));
+      return false;
+    }
+  }
+  return true;
+}
+
+bool AssessmentWindow::newVariant(const QString& name) {
+  if (!nameAllowed(name, false)) return false;
+  const AssessmentModel before = model();
+  AssessmentModel after = before;
+  VariantState copy = after.shown();
+  copy.name = name.trimmed().toStdString();
+  after.variants.insert(after.variants.begin() + static_cast<std::ptrdiff_t>(after.current) + 1,
+                        std::move(copy));
+  ++after.current;
+  restoreModel(after);
+  undo_->push(new ModelCommand(*this, before, after, QStringLiteral("New VariantState")));
+  return true;
+}
+
+bool AssessmentWindow::renameVariant(const QString& name) {
+  if (!nameAllowed(name, true)) return false;
+  const AssessmentModel before = model();
+  AssessmentModel after = before;
+  after.shown().name = name.trimmed().toStdString();
+  if (after.shown().name == before.shown().name) return true;
+  after.variantsForm = true;
+  restoreModel(after);
+  undo_->push(new ModelCommand(*this, before, after, QStringLiteral("Rename VariantState")));
+  return true;
+}
+
+bool AssessmentWindow::deleteVariant() {
+  if (model_.variants.size() < 2) return false;
+  const AssessmentModel before = model();
+  AssessmentModel after = before;
+  after.variants.erase(after.variants.begin() + static_cast<std::ptrdiff_t>(after.current));
+  after.current = std::min(after.current, after.variants.size() - 1);
+  restoreModel(after);
+  undo_->push(new ModelCommand(*this, before, after, QStringLiteral("Delete VariantState")));
+  return true;
+}
+
+void AssessmentWindow::switchVariant(std::size_t index) {
+  if (index >= model_.variants.size() || index == model_.current) return;
+  model_.shown().session = form_.session();
+  model_.current = index;
+  showShown();
+  rebuildVariantMenu();
+}
+
+void AssessmentWindow::setProject(const ProjectData& project) {
+  if (project == model_.project) return;
+  const AssessmentModel before = model();
+  AssessmentModel after = before;
+  after.project = project;
+  model_.project = project;
+  undo_->push(new ModelCommand(*this, before, after, QStringLiteral("Project Data")));
+}
+
+// ---- "Back to Results" --------------------------------------------------
+
+void AssessmentWindow::buildBackToResults() {
+  for (int press : kPagesWithoutReplay) {
+    auto* next = form_.findChild<QPushButton*>(QStringLiteral("Command1(%1)").arg(press));
+    auto* row = next ? qobject_cast<QHBoxLayout*>(next->parentWidget()->layout()) : nullptr;
+    if (!row) continue;
+    auto* button = form_.addButton(QStringLiteral("BackToResults(%1)").arg(press),
+                                   QStringLiteral("Back to Results"), next->parentWidget());
+    button->setVisible(false);
+    row->insertWidget(0, button);
+    connect(button, &QPushButton::clicked, this, [this] { backToResults(); });
+    backButtons_.push_back(button);
+  }
+}
+
+}  // namespace ostrel

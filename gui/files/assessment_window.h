@@ -1,0 +1,123 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+#include "core/session/session.h"
+#include "gui/files/assessment_model.h"
+
+class QAction;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+class QTabWidget;
+class QUndoStack;
+class QWidget;
+
+namespace ostrel {
+
+class Form1;
+
+// What the wizard window holds as a file: the project, its variants, the file's
+// path, the undo stack of input changes and the menus that act on them. It
+// mirrors the shown variant into the wizard and follows the wizard's input
+// changes; once a variant has reached its results, every input page may be
+// selected and carries "Back to Results".
+class AssessmentWindow : public QObject {
+  Q_OBJECT
+ public:
+  explicit AssessmentWindow(Form1& form, QObject* parent = nullptr);
+  ~AssessmentWindow() override;
+
+  // The model with the shown variant as the wizard holds it.
+  AssessmentModel model() const;
+  QUndoStack& undoStack() { return *undo_; }
+  QMenuBar& menuBar() { return *menuBar_; }
+  const QString& path() const { return path_; }
+  bool isModified() const;
+  QString windowTitle() const;
+  QStringList recentFiles() const;
+
+  // File menu. Each returns whether it went through.
+  bool newAssessment();
+  bool open();                            // asks for the path
+  bool openPath(const QString& path);     // after the question about unsaved changes
+  bool openAtStart(const QString& path);  // a refused file leaves an empty assessment
+  bool save();
+  bool saveAs();  // asks for the path
+  bool saveTo(const QString& path);
+  // "Save changes?" when something changed since the last open or save; true
+  // when the assessment may be ended or replaced.
+  bool confirmEnd(QWidget* parent = nullptr);
+
+  // VariantState menu. Names must be unique and not empty.
+  bool newVariant(const QString& name);
+  bool renameVariant(const QString& name);
+  bool deleteVariant();
+  void switchVariant(std::size_t index);
+  void setProject(const ProjectData& project);
+
+  // "Back to Results": "Next >>" from the page shown to the results, reading the
+  // typed boxes on the way; false when a box was refused.
+  bool backToResults();
+
+  // Closing this window asks first; a refused close keeps it open.
+  void guardClose(QWidget* window);
+
+  // Seams for the dialogs: the path for opening (false) or saving (true), and a
+  // variant name (empty when cancelled). File and input dialogs by default.
+  std::function<QString(bool forSaving)> choosePath;
+  std::function<QString(const QString& label, const QString& start)> askName;
+
+  // Used by the undo commands.
+  void showSession(std::size_t variant, const Session& s);
+  void restoreModel(const AssessmentModel& m);
+
+ public slots:
+  // "Exit" on page 7.3, Quit, or the wizard closed.
+  void requestExit();
+
+ signals:
+  void exitConfirmed();
+  void changed();  // title, modified mark or variants changed
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void buildMenus();
+  void buildBackToResults();
+  void onInputChanged(const Session& before, const QString& control);
+  void onTabChanged(QTabWidget* tabs, int index);
+  void show(const AssessmentModel& m);  // replaces the whole model on screen
+  void showShown();                     // the shown variant into the wizard
+  bool walkShown(bool thenStructureRisks);
+  void applyFreedom(Session& s) const;
+  void markResultsReached();
+  void refresh();
+  void rebuildVariantMenu();
+  void rebuildRecentMenu();
+  void addRecent(const QString& path);
+  bool nameAllowed(const QString& name, bool renaming);
+  void warn(const QString& text);
+  char separator() const;
+
+  Form1& form_;
+  AssessmentModel model_;
+  QString path_;
+  QUndoStack* undo_;
+  QMenuBar* menuBar_;
+  QMenu* recentMenu_ = nullptr;
+  QMenu* variantMenu_ = nullptr;
+  QAction* renameAction_ = nullptr;
+  QAction* deleteAction_ = nullptr;
+  std::vector<QPushButton*> backButtons_;
+  int editRun_ = 0;
+  bool restoring_ = false;
+  bool ending_ = false;
+};
+
+}  // namespace ostrel

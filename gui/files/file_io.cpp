@@ -1,0 +1,121 @@
+#include "gui/files/file_io.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <array>
+#include <utility>
+#include <variant>
+
+#include "core/document/assessment_file.h"
+#include "core/document/document.h"
+
+namespace ostrel {
+
+namespace {
+
+constexpr std::array<
+    std::pair<std::optional<std::string> ProjectInfo::*, std::string ProjectData::*>, 6>
+    kProjectFields{{
+        {&ProjectInfo::Title, &ProjectData::Title},
+        {&ProjectInfo::Client, &ProjectData::Client},
+        {&ProjectInfo::Site, &ProjectData::Site},
+        {&ProjectInfo::Engineer, &ProjectData::Engineer},
+        {&ProjectInfo::Reference, &ProjectData::Reference},
+        {&ProjectInfo::Notes, &ProjectData::Notes},
+    }};
+
+// The window holds typed numbers with the user's decimal separator.
+template <class F>
+void ForEachTypedText(Session& s, F f) {
+  for (auto& t : s.Text1) f(t);
+  for (auto& t : s.Text28) f(t);
+  f(s.Text6);
+  f(s.Text7);
+}
+
+AssessmentModel ModelOf(const AssessmentFile& file, char separator) {
+  AssessmentModel m;
+  if (file.project) {
+    for (const auto& [info, data] : kProjectFields) {
+      if (const auto& value = (*file.project).*info) m.project.*data = *value;
+    }
+  }
+  for (const Variant& v : file.variants) {
+    VariantState state;
+    state.name = v.name;
+    StartSession(state.session);
+    ApplyInputs(state.session, v.inputs);
+    ForEachTypedText(state.session, [&](std::string& t) { t = TextForBox(t, separator); });
+    state.walkPending = true;
+    m.variants.push_back(std::move(state));
+  }
+  m.variantsForm = file.hasVariantsKey;
+  m.costs = file.costs;
+  return m;
+}
+
+}  // namespace
+
+LoadResult Load(const QString& path, char decimalSeparator) {
+  LoadResult r;
+  const QString name = QFileInfo(path).fileName();
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    r.error = QStringLiteral("Cannot open \"%1\": %2").arg(name, file.errorString());
+    return r;
+  }
+  const QByteArray bytes = file.readAll();
+  auto read = ReadAssessmentFile(std::string_view(bytes.constData(), bytes.size()));
+  if (const auto* error = std::get_if<std::string>(&read)) {
+    r.error = QStringLiteral("Cannot open \"%1\": %2").arg(name, QString::fromStdString(*error));
+    return r;
+  }
+  r.model = ModelOf(std::get<AssessmentFile>(read), decimalSeparator);
+  return r;
+}
+
+std::string FileText(const AssessmentModel& m, char decimalSeparator) {
+  AssessmentFile file;
+  file.format = AssessmentFile::kFormat;
+  ProjectInfo project;
+  bool anyProject = false;
+  for (const auto& [info, data] : kProjectFields) {
+    if ((m.project.*data).empty()) continue;
+    project.*info = m.project.*data;
+    anyProject = true;
+  }
+  if (anyProject) file.project = project;
+  file.costs = m.costs;
+  file.hasVariantsKey = m.variantsForm;
+  for (const VariantState& v : m.variants) {
+    Session s = v.session;
+    ForEachTypedText(s, [&](std::string& t) { t = TextForFile(t, decimalSeparator); });
+    file.variants.push_back({v.name, InputsOf(s)});
+  }
+  return WriteAssessmentFile(file);
+}
+
+std::optional<QString> Save(const QString& path, const AssessmentModel& model,
+                            char decimalSeparator) {
+  const QString name = QFileInfo(path).fileName();
+  const auto failed = [&](const QString& why) {
+    return QStringLiteral("Cannot save \"%1\": %2").arg(name, why);
+  };
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return failed(file.errorString());
+  const std::string text = FileText(model, decimalSeparator);
+  // A write cut short (disk full, file size limit) is seen only by flush():
+  // commit() would still put the cut file in place of the old one.
+  if (file.write(text.data(), static_cast<qint64>(text.size())) !=
+          static_cast<qint64>(text.size()) ||
+      !file.flush()) {
+    const QString why = file.errorString();
+    file.cancelWriting();
+    return failed(why);
+  }
+  if (!file.commit()) return failed(file.errorString());
+  return std::nullopt;
+}
+
+}  // namespace ostrel

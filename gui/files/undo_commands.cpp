@@ -1,0 +1,60 @@
+#include "gui/files/undo_commands.h"
+
+#include "gui/files/assessment_window.h"
+
+namespace ostrel {
+
+namespace {
+constexpr int kTypedTextId = 1;
+}
+
+InputCommand::InputCommand(AssessmentWindow& window, std::size_t variant, Session before,
+                           Session after, const QString& control, int editRun)
+    : window_(window),
+      variant_(variant),
+      before_(std::move(before)),
+      after_(std::move(after)),
+      control_(control),
+      editRun_(editRun) {
+  setText(control);
+}
+
+void InputCommand::undo() {
+  window_.showSession(variant_, before_);
+  done_ = false;
+}
+
+// The change is already on screen when the command is pushed.
+void InputCommand::redo() {
+  if (!done_) window_.showSession(variant_, after_);
+  done_ = true;
+}
+
+int InputCommand::id() const {
+  return editRun_ < 0 ? -1 : kTypedTextId;
+}
+
+bool InputCommand::mergeWith(const QUndoCommand* other) {
+  const auto* o = static_cast<const InputCommand*>(other);
+  if (o->editRun_ != editRun_ || o->control_ != control_ || o->variant_ != variant_) return false;
+  after_ = o->after_;
+  return true;
+}
+
+ModelCommand::ModelCommand(AssessmentWindow& window, AssessmentModel before, AssessmentModel after,
+                           const QString& text)
+    : window_(window), before_(std::move(before)), after_(std::move(after)) {
+  setText(text);
+}
+
+void ModelCommand::undo() {
+  window_.restoreModel(before_);
+  done_ = false;
+}
+
+void ModelCommand::redo() {
+  if (!done_) window_.restoreModel(after_);
+  done_ = true;
+}
+
+}  // namespace ostrel
