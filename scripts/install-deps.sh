@@ -6,12 +6,18 @@ packages=(
   build-essential cmake pkg-config
   qt6-base-dev libgl-dev libcups2-dev
   nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
+  # scripts/package.sh: CPack finds the package's dependencies with
+  # dpkg-shlibdeps, which it runs on the files that `file` calls ELF.
+  dpkg-dev file
 )
 if [[ "${1:-}" == "--tests" ]]; then
   packages+=(valgrind clang-format)
   # Printing to a real printer: a CUPS server of the test's own with a PDF
   # queue, and the tools that read the PDF back.
   packages+=(cups cups-client printer-driver-cups-pdf poppler-utils)
+  # Checking the Debian package: its lint, the desktop entry, the metainfo,
+  # the manual pages and the file type as a desktop sees it once installed.
+  packages+=(lintian desktop-file-utils appstream man-db shared-mime-info libglib2.0-bin xdg-utils)
 fi
 
 missing=()

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds every test with warnings as errors and runs
 # them; then the same under AddressSanitizer and UndefinedBehaviorSanitizer.
-# First of all, the parts that must not need Qt are built and tested without it.
+# First of all, the parts that must not need Qt are built and tested without it;
+# the Debian package is checked after the build with warnings as errors.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh --tests
@@ -14,6 +15,9 @@ ctest --test-dir build-no-qt --output-on-failure -j"$jobs"
 cmake --preset ci >/dev/null
 cmake --build build-ci -j"$jobs"
 ctest --test-dir build-ci --output-on-failure -j"$jobs"
+# The Debian package, made from the build just tested, and installed into a
+# scratch root.
+packaging/check_package.sh build-ci
 
 if [[ "${OSTREL_SKIP_SANITIZERS:-}" != "1" ]]; then
   cmake --preset asan >/dev/null

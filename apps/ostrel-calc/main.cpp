@@ -12,6 +12,7 @@
 #include "core/advisor/advice_json.h"
 #include "core/document/document.h"
 #include "core/document/summary.h"
+#include "ostrel_version.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ void Usage(std::ostream& out) {
          "       ostrel-calc --jsonl < documents\n"
          "       ostrel-calc --template\n"
          "       ostrel-calc --advise FILE [--costs COSTS.json] [--targets R1,R4,...] [--max N]\n"
+         "       ostrel-calc --version\n"
          "\n"
          "Reads an assessment document (a JSON object keyed by control names), walks\n"
          "every \"Next >>\" of the wizard and prints the results.\n"
@@ -30,7 +32,8 @@ void Usage(std::ostream& out) {
          "  --json      print every field of the record as one JSON object\n"
          "  --jsonl     one document per input line, one JSON object per output line\n"
          "  --template  print the start-state document with every key\n"
-         "  --advise    print the cheapest sets of measures that meet the targets as JSON\n";
+         "  --advise    print the cheapest sets of measures that meet the targets as JSON\n"
+         "  --version   print the version\n";
 }
 
 bool ReadAll(std::istream& in, std::string& out) {
@@ -154,6 +157,9 @@ int main(int argc, char** argv) {
     const std::string_view arg = argv[i];
     if (arg == "--help" || arg == "-h") {
       Usage(std::cout);
+      return 0;
+    } else if (arg == "--version" && argc == 2) {
+      std::cout << "ostrel-calc " << ostrel::kVersion << '\n';
       return 0;
     } else if (arg == "--template" && argc == 2) {
       std::cout << ostrel::TemplateDocument();

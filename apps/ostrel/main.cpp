@@ -1,10 +1,18 @@
 // ostrel: the title window, the wizard and the map.
 #include <QApplication>
+#include <cstdio>
+#include <cstring>
 
 #include "gui/assets/assets.h"
 #include "gui/windows/app_windows.h"
+#include "ostrel_version.h"
 
 int main(int argc, char** argv) {
+  // Answered before Qt starts, so that it works without a display.
+  if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+    std::printf("ostrel %s\n", ostrel::kVersion);
+    return 0;
+  }
   QApplication app(argc, argv);
   InitAssets();
   ostrel::AppWindows windows;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <span>
 #include <string_view>
 
@@ -32,6 +33,7 @@ struct OptionGroup {
 // (structure shapes, Ng source, service types, cable types, screen
 // resistance known, the extra power line question).
 std::span<const OptionGroup> OptionGroups();
+inline constexpr std::size_t kOptionGroupCount = 48;  // OptionGroups().size()
 
 // The group with the given array name, or nullptr.
 const OptionGroup* FindGroup(std::string_view array);

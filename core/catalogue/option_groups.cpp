@@ -587,6 +587,8 @@ constexpr OptionGroup kGroups[] = {
      .columns = 2},
 };
 
+static_assert(std::size(kGroups) == kOptionGroupCount);
+
 constexpr CheckBox kTouchAndStepChecks[] = {
     // Overrides the other boxes rather than multiplying, so its factor is the neutral 1.
     {"Check2", "No protection measures", true, 1, "1"},

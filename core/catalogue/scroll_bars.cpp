@@ -29,6 +29,7 @@ constexpr ScrollBar kScrollBars[] = {
     // Page 4.4: no field of its own; it is added into Number.
     {"HScroll2", "Text8", "Label9", "Number of other services:", "4.4", 0, "", 0, 10, 1, 2, 0},
 };
+static_assert(std::size(kScrollBars) == kScrollBarCount);
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <span>
 #include <string_view>
 
@@ -23,6 +24,7 @@ struct ScrollBar {
 };
 
 std::span<const ScrollBar> ScrollBars();
+inline constexpr std::size_t kScrollBarCount = 13;  // ScrollBars().size()
 const ScrollBar* FindScrollBar(std::string_view name);
 
 }  // namespace ostrel::catalogue

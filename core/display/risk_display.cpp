@@ -29,14 +29,13 @@ StructureVerdicts ShowStructureRisksRecord(Assessment& a) {
   // Direct and indirect sums; the totals follow with their verdicts.
   for (std::size_t j = 0; j < 8; ++j) Display(a, kSummaryCells[j]);
 
-  const std::array<double, 4> tolerable{kTolerableR1, kTolerableR2, kTolerableR3, a.Rt4};
   const std::array<std::int16_t Assessment::*, 4> flags{&Assessment::First, &Assessment::Second,
                                                         &Assessment::Third, &Assessment::Fourth};
   StructureVerdicts verdicts;
   for (std::size_t k = 0; k < 4; ++k) {
     const SummaryCellRow& total = kSummaryCells[8 + k];
     Display(a, total);
-    verdicts.exceeds[k] = Exceeds(a.*total.value, tolerable[k]);
+    verdicts.exceeds[k] = Exceeds(a.*total.value, Tolerable(a, kStructureVerdictRows[k]));
     a.*flags[k] = verdicts.exceeds[k] ? 1 : 0;
   }
 
@@ -46,13 +45,11 @@ StructureVerdicts ShowStructureRisksRecord(Assessment& a) {
 }
 
 ServiceVerdicts ShowServiceRisksRecord(Assessment& a) {
-  const std::array<double, 6> totals{a.Rj21, a.Rj41, a.Rj22, a.Rj42, a.Rj23, a.Rj43};
-  const std::array<double, 6> tolerable{kTolerableLineR2, a.Rt4, kTolerableLineR2, a.Rt4,
-                                        kTolerableLineR2, a.Rt4};
   ServiceVerdicts verdicts;
   a.All2 = 0;
-  for (std::size_t i = 0; i < totals.size(); ++i) {
-    verdicts.exceeds[i] = Exceeds(totals[i], tolerable[i]);
+  for (std::size_t i = 0; i < kLineVerdictRows.size(); ++i) {
+    const RiskVerdictRow& row = kLineVerdictRows[i];
+    verdicts.exceeds[i] = Exceeds(a.*row.value, Tolerable(a, row));
     if (verdicts.exceeds[i]) a.All2 = 1;
   }
 

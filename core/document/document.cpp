@@ -107,10 +107,10 @@ std::optional<std::string> Apply(Session& s, const json& doc) {
   // A group left out keeps its start selection, even when a selecting group
   // has changed it on the way.
   const auto groups = catalogue::OptionGroups();
-  const std::vector<int> start = s.selected;
+  const auto start = s.selected;
   const auto click = [&](std::size_t gi) {
     const int index = indices[gi] >= 0 ? indices[gi] : start[gi];
-    ClickOption(s, groups[gi].array, index);
+    ClickOption(s, static_cast<int>(gi), index);
   };
   for (std::size_t gi = 0; gi < groups.size(); ++gi) {
     if (IsSelecting(groups[gi].array)) click(gi);
@@ -152,10 +152,9 @@ std::optional<std::string> ApplyDocument(Session& s, std::string_view text) {
 }
 
 std::optional<std::string> WalkToResults(Session& s) {
-  for (int step : {1, 3, 5, 7, 9, 11, 13, 15, 17, 19, 21, 23, 25, 27, 29}) {
-    // Page 1.2 is walked only when there is an adjacent structure.
-    if (step == 3 && !s.record.AdjExists) continue;
-    const PressOutcome out = PressCommand1(s, step, '.');
+  for (const WalkStep& step : kWalk) {
+    if (!OnPath(s, step)) continue;
+    const PressOutcome out = Press(s, step.next, '.');
     if (!out.accepted) return out.warning;
   }
   return std::nullopt;

@@ -1,8 +1,11 @@
 #include "core/session/session.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
+#include <vector>
 
+#include "core/catalogue/counties.h"
 #include "core/catalogue/line_controls.h"
 #include "core/catalogue/option_group.h"
 #include "core/catalogue/scroll_bars.h"
@@ -18,56 +21,122 @@ namespace ostrel {
 
 namespace {
 
-using catalogue::FindGroup;
 using catalogue::OptionGroup;
 using catalogue::OptionGroups;
-
-// Index of a group in catalogue order, or -1.
-int GroupIndex(std::string_view array) {
-  const OptionGroup* g = FindGroup(array);
-  return g ? static_cast<int>(g - OptionGroups().data()) : -1;
-}
 
 int ScrollIndex(std::string_view name) {
   const auto* b = catalogue::FindScrollBar(name);
   return b ? static_cast<int>(b - catalogue::ScrollBars().data()) : -1;
 }
 
-// Record fields written by each group, resolved once.
-const std::vector<std::vector<double Assessment::*>>& GroupWrites() {
-  static const auto writes = [] {
-    std::vector<std::vector<double Assessment::*>> all;
-    for (const OptionGroup& g : OptionGroups()) {
-      auto& fields = all.emplace_back();
-      for (std::string_view name : g.writes) fields.push_back(*DoubleField(name));
+std::size_t SteeredAt(std::string_view control) {
+  return static_cast<std::size_t>(SteeredIndex(control));
+}
+
+// What a group's choice handling does beyond writing its value.
+enum class Handling : std::uint8_t {
+  kNone,
+  kAdjacentExists,
+  kBasicShape,
+  kAdjacentShape,
+  kNgSource,
+  kServiceType,
+  kCableType,
+  kScreenKnown
+};
+
+// The controls of one line page by place: groups in OptionGroups, scroll bars in
+// ScrollBars, shown or enabled controls in kSteeredControls.
+struct LineIds {
+  int line = 0;
+  std::array<std::size_t, 5> frames{};  // cable type, transformer, apparatus, protection, screen
+  std::size_t parametersFrame = 0;
+  std::size_t shieldFrame = 0;
+  int extraLineFrame = -1;
+  int extraLineGroup = -1;
+  int cableTypeGroup = 0;
+  int shieldGroup = 0;
+  int screenKnownGroup = 0;
+  std::array<std::size_t, 3> lengthRow{}, resistivityRow{}, heightRow{};  // label, box, bar
+  std::size_t screenBar = 0;
+  int lengthScroll = 0, resistivityScroll = 0, heightScroll = 0, screenScroll = 0;
+};
+
+struct Tables {
+  std::array<Handling, catalogue::kOptionGroupCount> handling{};
+  std::array<std::uint8_t, catalogue::kOptionGroupCount> lineOf{};  // 1 to 3 for line groups
+  // Record fields written by each group.
+  std::array<std::vector<double Assessment::*>, catalogue::kOptionGroupCount> writes;
+  std::array<LineIds, 3> lines;
+  std::array<std::size_t, 3> lineFrames{};  // Frame59 to Frame61 of the service risk page
+  int otherServicesScroll = 0;
+};
+
+std::array<std::size_t, 3> Row(std::string_view bar) {
+  const auto* b = catalogue::FindScrollBar(bar);
+  return {SteeredAt(b->label), SteeredAt(b->textBox), SteeredAt(b->name)};
+}
+
+const Tables& T() {
+  static const Tables t = [] {
+    Tables t;
+    const auto groups = OptionGroups();
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+      for (std::string_view name : groups[g].writes) t.writes[g].push_back(*DoubleField(name));
     }
-    return all;
+    const auto set = [&](std::string_view array, Handling h, int line = 0) {
+      const auto g = static_cast<std::size_t>(GroupIndex(array));
+      t.handling[g] = h;
+      t.lineOf[g] = static_cast<std::uint8_t>(line);
+    };
+    set("Option30", Handling::kAdjacentExists);
+    set("Option99", Handling::kBasicShape);
+    set("Option34", Handling::kAdjacentShape);
+    set("Option36", Handling::kNgSource);
+    const auto frame = [](std::string_view array) {
+      return SteeredAt(catalogue::FindGroup(array)->frame);
+    };
+    for (std::size_t i = 0; i < 3; ++i) {
+      const catalogue::LineControls& l = catalogue::kLineControls[i];
+      set(l.serviceType, Handling::kServiceType, l.line);
+      set(l.cableType, Handling::kCableType, l.line);
+      set(l.screenKnown, Handling::kScreenKnown, l.line);
+      LineIds& ids = t.lines[i];
+      ids.line = l.line;
+      ids.frames = {frame(l.cableType), frame(l.transformer), frame(l.apparatus),
+                    frame(l.protection), frame(l.screenKnown)};
+      ids.parametersFrame = SteeredAt(l.parametersFrame);
+      ids.shieldFrame = frame(l.shield);
+      if (!l.extraLine.empty()) {
+        ids.extraLineFrame = static_cast<int>(frame(l.extraLine));
+        ids.extraLineGroup = GroupIndex(l.extraLine);
+      }
+      ids.cableTypeGroup = GroupIndex(l.cableType);
+      ids.shieldGroup = GroupIndex(l.shield);
+      ids.screenKnownGroup = GroupIndex(l.screenKnown);
+      ids.lengthRow = Row(l.lengthBar);
+      ids.resistivityRow = Row(l.resistivityBar);
+      ids.heightRow = Row(l.heightBar);
+      ids.screenBar = SteeredAt(l.screenBar);
+      ids.lengthScroll = ScrollIndex(l.lengthBar);
+      ids.resistivityScroll = ScrollIndex(l.resistivityBar);
+      ids.heightScroll = ScrollIndex(l.heightBar);
+      ids.screenScroll = ScrollIndex(l.screenBar);
+    }
+    t.lineFrames = {Steered("Frame59"), Steered("Frame60"), Steered("Frame61")};
+    t.otherServicesScroll = ScrollIndex("HScroll2");
+    return t;
   }();
-  return writes;
+  return t;
 }
 
-std::string_view FrameOf(std::string_view array) {
-  return FindGroup(array)->frame;
-}
-
-void Show(Session& s, std::string_view control, bool visible) {
-  s.shown.insert_or_assign(std::string(control), visible);
-}
-
-void Enable(Session& s, std::string_view control, bool on) {
-  s.enabled.insert_or_assign(std::string(control), on);
+void Show(Session& s, std::size_t control, bool visible) {
+  s.steered[control] = visible;
 }
 
 // A parameter row of a line page: its label, read-only box and scroll bar.
-void ShowRow(Session& s, std::string_view bar, bool visible) {
-  const auto* b = catalogue::FindScrollBar(bar);
-  Show(s, b->label, visible);
-  Show(s, b->textBox, visible);
-  Show(s, b->name, visible);
-}
-
-std::string Indexed(std::string_view array, int i) {
-  return std::string(array) + "(" + std::to_string(i) + ")";
+void ShowRow(Session& s, const std::array<std::size_t, 3>& row, bool visible) {
+  for (std::size_t c : row) Show(s, c, visible);
 }
 
 // Tab a is left for tab b: only the tab moved to can be selected.
@@ -79,85 +148,97 @@ void Move(TabSet& t, int from, int to) {
 
 // The first tab becomes the only one that can be selected.
 void Reset(TabSet& t) {
-  std::fill(t.enabled.begin(), t.enabled.end(), false);
+  t.enabled.fill(false);
   t.enabled[0] = true;
   t.current = 0;
 }
 
-TabSet Tabs(std::size_t count) {
+TabSet Tabs(int count) {
   TabSet t;
-  t.enabled.assign(count, false);
+  t.count = count;
   t.enabled[0] = true;
   return t;
 }
 
-void RunChoiceHandling(Session& s, std::string_view array, int index);
+void RunChoiceHandling(Session& s, int group, int index);
 
 // A handler selecting an option of another group acts as the user's click, but
 // only when the selection really changes.
-void SelectFromHandler(Session& s, std::string_view array, int index) {
-  const int g = GroupIndex(array);
-  if (s.selected[static_cast<std::size_t>(g)] == index) return;
-  s.selected[static_cast<std::size_t>(g)] = index;
-  RunChoiceHandling(s, array, index);
+void SelectFromHandler(Session& s, int group, int index) {
+  if (s.selected[static_cast<std::size_t>(group)] == index) return;
+  s.selected[static_cast<std::size_t>(group)] = index;
+  RunChoiceHandling(s, group, index);
 }
 
-// Boxes and sketches of the chosen shape; the number is the index of label and box.
+// Sketch, plan and dimension boxes of each shape, by place in kSteeredControls.
 struct ShapeLayout {
-  std::string_view sketch;
-  std::string_view plan;
-  std::vector<int> boxes;
+  std::size_t sketch;
+  std::size_t plan;
+  std::uint8_t boxes;  // bit i: label and box i
 };
 
+constexpr std::size_t kBasicSketches[] = {Steered("Image1"), Steered("Image2"), Steered("Image3"),
+                                          Steered("Image4")};
+constexpr std::size_t kBasicPlans[] = {Steered("Image9"), Steered("Image16")};
+constexpr std::size_t kAdjacentSketches[] = {Steered("Image5"), Steered("Image6"),
+                                             Steered("Image7"), Steered("Image8")};
+constexpr std::size_t kComparisonPictures[] = {Steered("Image11"), Steered("Image13"),
+                                               Steered("Image14"), Steered("Image15")};
+constexpr std::size_t kLabel1 = Steered("Label1(0)");
+constexpr std::size_t kText1 = Steered("Text1(0)");
+constexpr std::size_t kLabel21 = Steered("Label21(0)");
+constexpr std::size_t kText28 = Steered("Text28(0)");
+constexpr std::size_t kCheck3 = Steered("Check3(0)");
+constexpr std::size_t kCommand5 = Steered("Command5(0)");
+static_assert(Steered("Text1(7)") == kText1 + 7 && Steered("Text28(6)") == kText28 + 6 &&
+              Steered("Label1(7)") == kLabel1 + 7 && Steered("Label21(6)") == kLabel21 + 6 &&
+              Steered("Check3(2)") == kCheck3 + 2 && Steered("Command5(4)") == kCommand5 + 4);
+
 void ShowBasicShape(Session& s, int shape) {
-  static const ShapeLayout layouts[] = {{"Image3", "Image9", {0, 1, 2}},
-                                        {"Image4", "Image9", {1, 2, 3, 4}},
-                                        {"Image2", "Image16", {0, 5}},
-                                        {"Image1", "Image9", {6, 7}}};
+  static constexpr ShapeLayout layouts[] = {{Steered("Image3"), Steered("Image9"), 0b00000111},
+                                            {Steered("Image4"), Steered("Image9"), 0b00011110},
+                                            {Steered("Image2"), Steered("Image16"), 0b00100001},
+                                            {Steered("Image1"), Steered("Image9"), 0b11000000}};
   const ShapeLayout& l = layouts[shape];
-  for (std::string_view image : {"Image1", "Image2", "Image3", "Image4"})
-    Show(s, image, image == l.sketch);
-  for (std::string_view image : {"Image9", "Image16"}) Show(s, image, image == l.plan);
-  for (int i = 0; i < 8; ++i) {
-    const bool visible = std::find(l.boxes.begin(), l.boxes.end(), i) != l.boxes.end();
-    Show(s, Indexed("Label1", i), visible);
-    Show(s, Indexed("Text1", i), visible);
+  for (std::size_t image : kBasicSketches) Show(s, image, image == l.sketch);
+  for (std::size_t image : kBasicPlans) Show(s, image, image == l.plan);
+  for (std::size_t i = 0; i < 8; ++i) {
+    const bool visible = (l.boxes >> i) & 1U;
+    Show(s, kLabel1 + i, visible);
+    Show(s, kText1 + i, visible);
   }
 }
 
 void ShowAdjacentShape(Session& s, int shape) {
-  static const ShapeLayout layouts[] = {{"Image6", "", {0, 1, 2}},
-                                        {"Image5", "", {1, 2, 3, 4}},
-                                        {"Image7", "", {0, 5}},
-                                        {"Image8", "", {6}}};
+  static constexpr ShapeLayout layouts[] = {{Steered("Image6"), 0, 0b0000111},
+                                            {Steered("Image5"), 0, 0b0011110},
+                                            {Steered("Image7"), 0, 0b0100001},
+                                            {Steered("Image8"), 0, 0b1000000}};
   const ShapeLayout& l = layouts[shape];
-  for (std::string_view image : {"Image5", "Image6", "Image7", "Image8"})
-    Show(s, image, image == l.sketch);
-  for (int i = 0; i < 7; ++i) {
-    const bool visible = std::find(l.boxes.begin(), l.boxes.end(), i) != l.boxes.end();
-    Show(s, Indexed("Label21", i), visible);
-    Show(s, Indexed("Text28", i), visible);
+  for (std::size_t image : kAdjacentSketches) Show(s, image, image == l.sketch);
+  for (std::size_t i = 0; i < 7; ++i) {
+    const bool visible = (l.boxes >> i) & 1U;
+    Show(s, kLabel21 + i, visible);
+    Show(s, kText28 + i, visible);
   }
 }
 
 // Exactly one plan of basic structure, line and adjacent structure is shown.
-void ShowComparisonPicture(Session& s) {
-  const Choices c = ChoicesOf(s);
+void ShowComparisonPicture(Session& s, const Choices& c) {
   const bool basic = c.Option99 == kCylindrical;
   const bool adjacent = c.Option34 == kCylindrical;
-  const std::string_view picture =
-      basic ? (adjacent ? "Image14" : "Image11") : (adjacent ? "Image15" : "Image13");
-  for (std::string_view image : {"Image11", "Image13", "Image14", "Image15"})
-    Show(s, image, image == picture);
+  const std::size_t picture = basic ? (adjacent ? Steered("Image14") : Steered("Image11"))
+                                    : (adjacent ? Steered("Image15") : Steered("Image13"));
+  for (std::size_t image : kComparisonPictures) Show(s, image, image == picture);
 }
 
 // Only the input of the chosen source of Ng is open; the locked ones are reset.
 void SelectNgSource(Session& s, int source) {
-  Enable(s, "Text6", source == kTypedNg);
-  Enable(s, "Text7", source == kTypedTd);
-  Enable(s, "Combo1", source == kCountyList);
-  if (source != kTypedNg) s.Text6 = "0";
-  if (source != kTypedTd) s.Text7 = "0";
+  Show(s, Steered("Text6"), source == kTypedNg);
+  Show(s, Steered("Text7"), source == kTypedTd);
+  Show(s, Steered("Combo1"), source == kCountyList);
+  if (source != kTypedNg) s.Text6.assign(1, '0');
+  if (source != kTypedTd) s.Text7.assign(1, '0');
   if (source != kCountyList) s.Combo1 = 0;
 }
 
@@ -168,80 +249,79 @@ double Assessment::*KdOf(int line) {
 }
 
 // Type of service of line 1 or line 3: which groups of the page apply.
-void SelectServiceType(Session& s, const catalogue::LineControls& l, int type) {
+void SelectServiceType(Session& s, const LineIds& l, int type) {
   const bool present = type != kNoLine;
-  for (std::string_view array :
-       {l.cableType, l.transformer, l.apparatus, l.protection, l.screenKnown}) {
-    Show(s, FrameOf(array), present);
-  }
+  for (std::size_t frame : l.frames) Show(s, frame, present);
   Show(s, l.parametersFrame, present);
-  Show(s, FrameOf(l.shield), type == kBuried);
-  if (!l.extraLine.empty()) Show(s, FrameOf(l.extraLine), present);
+  Show(s, l.shieldFrame, type == kBuried);
+  if (l.extraLineFrame >= 0) Show(s, static_cast<std::size_t>(l.extraLineFrame), present);
   if (type == kNoLine) {
-    if (!l.extraLine.empty()) {
+    if (l.extraLineGroup >= 0) {
       // The extra power line question has no choice handling: only its selection changes.
-      s.selected[static_cast<std::size_t>(GroupIndex(l.extraLine))] = 1;
+      s.selected[static_cast<std::size_t>(l.extraLineGroup)] = 1;
     }
     return;
   }
-  ShowRow(s, l.heightBar, type == kOverhead);
-  ShowRow(s, l.resistivityBar, type == kBuried);
-  SelectFromHandler(s, l.cableType, 0);
+  ShowRow(s, l.heightRow, type == kOverhead);
+  ShowRow(s, l.resistivityRow, type == kBuried);
+  SelectFromHandler(s, l.cableTypeGroup, 0);
   // An overhead line's shield is not in contact with the soil, a buried one's is.
-  SelectFromHandler(s, l.shield, type == kOverhead ? 1 : 0);
+  SelectFromHandler(s, l.shieldGroup, type == kOverhead ? 1 : 0);
   s.record.*KdOf(l.line) = type == kOverhead ? 0.4 : 1;
 }
 
 // The second power line's type switches only its rows and its shield.
-void SelectSecondLineType(Session& s, const catalogue::LineControls& l, int type) {
-  ShowRow(s, l.heightBar, type == kOverhead);
-  ShowRow(s, l.resistivityBar, type == kBuried);
-  Show(s, FrameOf(l.shield), type == kBuried);
-  SelectFromHandler(s, l.shield, type == kOverhead ? 1 : 0);
+void SelectSecondLineType(Session& s, const LineIds& l, int type) {
+  ShowRow(s, l.heightRow, type == kOverhead);
+  ShowRow(s, l.resistivityRow, type == kBuried);
+  Show(s, l.shieldFrame, type == kBuried);
+  SelectFromHandler(s, l.shieldGroup, type == kOverhead ? 1 : 0);
   s.record.Kd2 = type == kOverhead ? 0.4 : 1;
 }
 
 // An unscreened cable has no apparatus, protection, screen or shield to describe.
-void SelectCableType(Session& s, const catalogue::LineControls& l, int type) {
+void SelectCableType(Session& s, const LineIds& l, int type) {
   const bool screened = type == 0;
-  for (std::string_view array : {l.apparatus, l.protection, l.screenKnown, l.shield}) {
-    Show(s, FrameOf(array), screened);
-  }
+  // Apparatus, protection and screen frames, then the shield.
+  for (std::size_t i = 2; i < 5; ++i) Show(s, l.frames[i], screened);
+  Show(s, l.shieldFrame, screened);
 }
 
-const catalogue::LineControls* LineWith(std::string_view array,
-                                        std::string_view catalogue::LineControls::*role) {
-  for (const auto& l : catalogue::kLineControls) {
-    if (l.*role == array) return &l;
-  }
-  return nullptr;
-}
-
-void RunChoiceHandling(Session& s, std::string_view array, int index) {
-  const int g = GroupIndex(array);
-  for (double Assessment::*field : GroupWrites()[static_cast<std::size_t>(g)]) {
-    s.record.*field =
-        OptionGroups()[static_cast<std::size_t>(g)].options[static_cast<std::size_t>(index)].value;
-  }
-  if (array == "Option30") {
-    s.record.AdjExists = index == 0;
-  } else if (array == "Option99") {
-    ShowBasicShape(s, index);
-  } else if (array == "Option34") {
-    ShowAdjacentShape(s, index);
-    ShowComparisonPicture(s);
-  } else if (array == "Option36") {
-    SelectNgSource(s, index);
-  } else if (const auto* l = LineWith(array, &catalogue::LineControls::serviceType)) {
-    if (l->line == 2) {
-      SelectSecondLineType(s, *l, index);
-    } else {
-      SelectServiceType(s, *l, index);
-    }
-  } else if (const auto* l = LineWith(array, &catalogue::LineControls::cableType)) {
-    SelectCableType(s, *l, index);
-  } else if (const auto* l = LineWith(array, &catalogue::LineControls::screenKnown)) {
-    Enable(s, l->screenBar, index == 1);
+void RunChoiceHandling(Session& s, int group, int index) {
+  const Tables& t = T();
+  const auto g = static_cast<std::size_t>(group);
+  const double value = OptionGroups()[g].options[static_cast<std::size_t>(index)].value;
+  for (double Assessment::*field : t.writes[g]) s.record.*field = value;
+  const auto line = [&]() -> const LineIds& { return t.lines[t.lineOf[g] - 1U]; };
+  switch (t.handling[g]) {
+    case Handling::kNone:
+      break;
+    case Handling::kAdjacentExists:
+      s.record.AdjExists = index == 0;
+      break;
+    case Handling::kBasicShape:
+      ShowBasicShape(s, index);
+      break;
+    case Handling::kAdjacentShape:
+      ShowAdjacentShape(s, index);
+      ShowComparisonPicture(s, ChoicesOf(s));
+      break;
+    case Handling::kNgSource:
+      SelectNgSource(s, index);
+      break;
+    case Handling::kServiceType:
+      if (t.lineOf[g] == 2) {
+        SelectSecondLineType(s, line(), index);
+      } else {
+        SelectServiceType(s, line(), index);
+      }
+      break;
+    case Handling::kCableType:
+      SelectCableType(s, line(), index);
+      break;
+    case Handling::kScreenKnown:
+      Show(s, line().screenBar, index == 1);
+      break;
   }
 }
 
@@ -306,41 +386,45 @@ bool ReadBoxes(Session& s, const std::array<std::string, N>& texts, const std::v
 }
 
 // The line page's scroll bars go into the record when the page is left.
-void StoreLineParameters(Session& s, const catalogue::LineControls& l) {
-  const auto value = [&](std::string_view bar) { return static_cast<double>(ScrollValue(s, bar)); };
+void StoreLineParameters(Session& s, const LineIds& l) {
+  const auto value = [&](int bar) {
+    return static_cast<double>(s.scroll[static_cast<std::size_t>(bar)]);
+  };
   Assessment& a = s.record;
   double Assessment::*const fields[3][4] = {
       {&Assessment::Lcc1, &Assessment::ro1, &Assessment::Hc1, &Assessment::Rs1},
       {&Assessment::Lcc2, &Assessment::ro2, &Assessment::Hc2, &Assessment::Rs2},
       {&Assessment::Lcc3, &Assessment::ro3, &Assessment::Hc3, &Assessment::Rs3}};
   const auto& f = fields[l.line - 1];
-  a.*f[0] = value(l.lengthBar);
-  a.*f[1] = value(l.resistivityBar);
-  a.*f[2] = value(l.heightBar);
+  a.*f[0] = value(l.lengthScroll);
+  a.*f[1] = value(l.resistivityScroll);
+  a.*f[2] = value(l.heightScroll);
   // An unknown screen resistance is taken as 10 ohm/km.
-  a.*f[3] = Selected(s, l.screenKnown) == 0 ? 10 : value(l.screenBar) / 10;
+  a.*f[3] = s.selected[static_cast<std::size_t>(l.screenKnownGroup)] == 0
+                ? 10
+                : value(l.screenScroll) / 10;
 }
 
-void FormNumber(Session& s) {
-  const Choices c = ChoicesOf(s);
+void FormNumber(Session& s, const Choices& c) {
   double n = 0;
   if (Line1Present(c)) n = 1;
   if (Line2Present(c)) n = n + 1;
   if (Line3Present(c)) n = n + 1;
-  s.record.Number = n + ScrollValue(s, "HScroll2");
+  s.record.Number = n + s.scroll[static_cast<std::size_t>(T().otherServicesScroll)];
 }
 
-}  // namespace
-
-void StartSession(Session& s) {
-  s = Session{};
+// The start state, worked out once: every session starts as a copy of it.
+Session StartState() {
+  Session s;
   StartAssessment(s.record);
-  for (const OptionGroup& g : OptionGroups()) s.selected.push_back(g.defaultIndex);
-  for (const auto& b : catalogue::ScrollBars()) s.scroll.push_back(b.start);
+  const auto groups = OptionGroups();
+  for (std::size_t g = 0; g < groups.size(); ++g) s.selected[g] = groups[g].defaultIndex;
+  const auto bars = catalogue::ScrollBars();
+  for (std::size_t b = 0; b < bars.size(); ++b) s.scroll[b] = bars[b].start;
   s.Text1.fill("0");
   s.Text28.fill("0");
-  s.Text6 = "0";
-  s.Text7 = "0";
+  s.Text6.assign(1, '0');
+  s.Text7.assign(1, '0');
 
   s.SSTab1 = Tabs(7);
   s.SSTab5 = Tabs(2);
@@ -348,63 +432,69 @@ void StartSession(Session& s) {
   s.SSTab2 = Tabs(4);
   s.SSTab4 = Tabs(3);
 
+  // Everything is shown and enabled unless said otherwise below.
+  s.steered.set();
   ShowBasicShape(s, 0);
   ShowAdjacentShape(s, 0);
-  for (std::string_view image : {"Image11", "Image13", "Image14", "Image15"}) Show(s, image, false);
-  Show(s, "Frame38", false);
-  Enable(s, "Text6", true);
-  Enable(s, "Text7", false);
-  Enable(s, "Combo1", false);
-
-  for (const auto& l : catalogue::kLineControls) {
-    for (std::string_view array :
-         {l.cableType, l.transformer, l.apparatus, l.protection, l.screenKnown}) {
-      Show(s, FrameOf(array), true);
-    }
-    Show(s, l.parametersFrame, true);
-    if (!l.extraLine.empty()) Show(s, FrameOf(l.extraLine), true);
-    Show(s, FrameOf(l.shield), false);
-    ShowRow(s, l.lengthBar, true);
-    ShowRow(s, l.heightBar, true);
-    ShowRow(s, l.resistivityBar, false);
-    Enable(s, l.screenBar, false);
+  for (std::size_t image : kComparisonPictures) Show(s, image, false);
+  Show(s, Steered("Frame38"), false);
+  Show(s, Steered("Text7"), false);
+  Show(s, Steered("Combo1"), false);
+  for (const LineIds& l : T().lines) {
+    Show(s, l.shieldFrame, false);
+    ShowRow(s, l.resistivityRow, false);
+    Show(s, l.screenBar, false);
   }
-  for (int i = 0; i < 3; ++i) Enable(s, Indexed("Check3", i), false);
-  for (int i = 0; i < 5; ++i) Show(s, Indexed("Command5", i), false);
-  Show(s, "Command28", false);
-  Show(s, "Command35", false);
-  for (std::string_view frame : {"Frame59", "Frame60", "Frame61"}) Show(s, frame, true);
+  for (std::size_t i = 0; i < 3; ++i) Show(s, kCheck3 + i, false);
+  for (std::size_t i = 0; i < kCommand5Count; ++i) Show(s, kCommand5 + i, false);
+  Show(s, Steered("Command28"), false);
+  Show(s, Steered("Command35"), false);
+  return s;
+}
+
+}  // namespace
+
+int GroupIndex(std::string_view array) {
+  const OptionGroup* g = catalogue::FindGroup(array);
+  return g ? static_cast<int>(g - OptionGroups().data()) : -1;
+}
+
+void StartSession(Session& s) {
+  static const Session start = StartState();
+  s = start;
 }
 
 Choices ChoicesOf(const Session& s) {
   struct Indices {
-    int Option99, Option34, Option36, Option6, Option40, Option37, Option44, Option7, Option9,
-        Option10, Option13, Option38, Option42, Option46;
+    std::size_t Option99, Option34, Option36, Option6, Option40, Option37, Option44, Option7,
+        Option9, Option10, Option13, Option38, Option42, Option46;
   };
-  static const Indices g{GroupIndex("Option99"), GroupIndex("Option34"), GroupIndex("Option36"),
-                         GroupIndex("Option6"),  GroupIndex("Option40"), GroupIndex("Option37"),
-                         GroupIndex("Option44"), GroupIndex("Option7"),  GroupIndex("Option9"),
-                         GroupIndex("Option10"), GroupIndex("Option13"), GroupIndex("Option38"),
-                         GroupIndex("Option42"), GroupIndex("Option46")};
-  const auto at = [&](int i) { return s.selected[static_cast<std::size_t>(i)]; };
+  static const Indices g = [] {
+    const auto at = [](std::string_view array) {
+      return static_cast<std::size_t>(GroupIndex(array));
+    };
+    return Indices{at("Option99"), at("Option34"), at("Option36"), at("Option6"), at("Option40"),
+                   at("Option37"), at("Option44"), at("Option7"),  at("Option9"), at("Option10"),
+                   at("Option13"), at("Option38"), at("Option42"), at("Option46")};
+  }();
   Choices c;
-  c.Option99 = at(g.Option99);
-  c.Option34 = at(g.Option34);
-  c.Option36 = at(g.Option36);
+  c.Option99 = s.selected[g.Option99];
+  c.Option34 = s.selected[g.Option34];
+  c.Option36 = s.selected[g.Option36];
   c.Combo1 = s.Combo1;
-  c.Option6 = at(g.Option6);
-  c.Option40 = at(g.Option40);
-  c.Option37 = at(g.Option37);
-  c.Option44 = at(g.Option44);
-  c.Option7 = at(g.Option7);
-  c.Option9 = at(g.Option9);
-  c.Option10 = at(g.Option10);
-  c.Option13 = at(g.Option13);
+  c.Option6 = s.selected[g.Option6];
+  c.Option40 = s.selected[g.Option40];
+  c.Option37 = s.selected[g.Option37];
+  c.Option44 = s.selected[g.Option44];
+  c.Option7 = s.selected[g.Option7];
+  c.Option9 = s.selected[g.Option9];
+  c.Option10 = s.selected[g.Option10];
+  c.Option13 = s.selected[g.Option13];
   c.Check2 = s.Check2;
   c.Check3 = s.Check3;
-  c.Option38 = at(g.Option38);
-  c.Option42 = at(g.Option42);
-  c.Option46 = at(g.Option46);
+  c.Option38 = s.selected[g.Option38];
+  c.Option42 = s.selected[g.Option42];
+  c.Option46 = s.selected[g.Option46];
   return c;
 }
 
@@ -414,24 +504,65 @@ int Selected(const Session& s, std::string_view array) {
 }
 
 void ClickOption(Session& s, std::string_view array, int index) {
-  const int g = GroupIndex(array);
-  if (g < 0 || index < 0 ||
+  ClickOption(s, GroupIndex(array), index);
+}
+
+void ClickOption(Session& s, int group, int index) {
+  if (group < 0 || static_cast<std::size_t>(group) >= catalogue::kOptionGroupCount || index < 0 ||
       static_cast<std::size_t>(index) >=
-          OptionGroups()[static_cast<std::size_t>(g)].options.size()) {
+          OptionGroups()[static_cast<std::size_t>(group)].options.size()) {
     return;
   }
-  s.selected[static_cast<std::size_t>(g)] = index;
-  RunChoiceHandling(s, array, index);
+  s.selected[static_cast<std::size_t>(group)] = index;
+  RunChoiceHandling(s, group, index);
 }
 
 void SetCheck2(Session& s, bool ticked) {
   s.Check2 = ticked;
   // The other measures count only without "No protection measures"; their ticks stay.
-  for (int i = 0; i < 3; ++i) Enable(s, Indexed("Check3", i), !ticked);
+  for (std::size_t i = 0; i < 3; ++i) Show(s, kCheck3 + i, !ticked);
 }
 
 void SetCheck3(Session& s, int index, bool ticked) {
   if (index >= 0 && index < 3) s.Check3[static_cast<std::size_t>(index)] = ticked;
+}
+
+void ChooseCounty(Session& s, int index) {
+  if (index >= 0 && static_cast<std::size_t>(index) < catalogue::Counties().size())
+    s.Combo1 = index;
+}
+
+std::string_view TypedBoxName(int box) {
+  static constexpr std::string_view names[kTypedBoxCount] = {
+      "Text1(0)",  "Text1(1)",  "Text1(2)",  "Text1(3)",  "Text1(4)",  "Text1(5)",
+      "Text1(6)",  "Text1(7)",  "Text28(0)", "Text28(1)", "Text28(2)", "Text28(3)",
+      "Text28(4)", "Text28(5)", "Text28(6)", "Text6",     "Text7"};
+  return box >= 0 && box < kTypedBoxCount ? names[box] : std::string_view();
+}
+
+int TypedBoxIndex(std::string_view control) {
+  for (int i = 0; i < kTypedBoxCount; ++i) {
+    if (TypedBoxName(i) == control) return i;
+  }
+  return -1;
+}
+
+namespace {
+
+std::string& TypedTextOf(Session& s, int box) {
+  if (box < 8) return s.Text1[static_cast<std::size_t>(box)];
+  if (box < 15) return s.Text28[static_cast<std::size_t>(box - 8)];
+  return box == 15 ? s.Text6 : s.Text7;
+}
+
+}  // namespace
+
+const std::string& TypedText(const Session& s, int box) {
+  return TypedTextOf(const_cast<Session&>(s), box);
+}
+
+void SetTypedText(Session& s, int box, std::string_view text) {
+  if (box >= 0 && box < kTypedBoxCount) TypedTextOf(s, box) = text;
 }
 
 void SetScroll(Session& s, std::string_view name, int value) {
@@ -454,25 +585,41 @@ std::string ScrollText(const Session& s, std::string_view name, char decimalSepa
 }
 
 bool IsShown(const Session& s, std::string_view control) {
-  const auto it = s.shown.find(control);
-  return it == s.shown.end() || it->second;
+  const int i = SteeredIndex(control);
+  return i < 0 || kSteeredControls[static_cast<std::size_t>(i)].aspect != Aspect::kShown ||
+         s.steered[static_cast<std::size_t>(i)];
 }
 
 bool IsEnabled(const Session& s, std::string_view control) {
-  const auto it = s.enabled.find(control);
-  return it == s.enabled.end() || it->second;
+  const int i = SteeredIndex(control);
+  return i < 0 || kSteeredControls[static_cast<std::size_t>(i)].aspect != Aspect::kEnabled ||
+         s.steered[static_cast<std::size_t>(i)];
 }
 
-PressOutcome PressCommand1(Session& s, int index, char separator) {
+bool OnPath(const Session& s, const WalkStep& step) {
+  switch (step.condition) {
+    case StepCondition::kAdjacentStructure:
+      return s.record.AdjExists;
+    case StepCondition::kSecondPowerLine:
+      return Line2Present(ChoicesOf(s));
+    case StepCondition::kAlways:
+      break;
+  }
+  return true;
+}
+
+PressOutcome Press(Session& s, Button button, char separator) {
   PressOutcome out;
   Assessment& a = s.record;
+  const Tables& t = T();
   const Choices c = ChoicesOf(s);
-  switch (index) {
-    case 0:
+  using B = Button;
+  switch (button) {
+    case B::kBackToTitle:
       out.effect = PressEffect::kShowTitle;
       break;
-    case 1:
-      ShowComparisonPicture(s);
+    case B::kNextFromBasicStructure:
+      ShowComparisonPicture(s, c);
       if (!ReadBoxes(s, s.Text1, BasicBoxes(c.Option99), separator, out)) return out;
       ComputeAdb(a, c);
       ComputeAm(a, c);
@@ -483,36 +630,36 @@ PressOutcome PressCommand1(Session& s, int index, char separator) {
         Move(s.SSTab5, 0, 1);
       }
       break;
-    case 2:
+    case B::kBackFromAdjacentStructure:
       Move(s.SSTab5, 1, 0);
       break;
-    case 3:
+    case B::kNextFromAdjacentStructure:
       if (!ReadBoxes(s, s.Text28, AdjacentBoxes(c.Option34), separator, out)) return out;
       ComputeAda(a, c);
       Move(s.SSTab1, 0, 1);
       break;
-    case 4:
+    case B::kBackFromAttributes:
       Move(s.SSTab1, 1, 0);
       break;
-    case 5:
-      Show(s, "Frame38", a.AdjExists);
+    case B::kNextFromAttributes:
+      Show(s, Steered("Frame38"), a.AdjExists);
       Move(s.SSTab1, 1, 2);
       break;
-    case 6:
+    case B::kBackFromEnvironment:
       Move(s.SSTab1, 2, 1);
       break;
-    case 7:
+    case B::kNextFromEnvironment:
       if (c.Option36 == kTypedNg && !ReadBox(s.Text6, separator, a.Ng, "Ng", out)) return out;
       if (c.Option36 == kTypedTd && !ReadBox(s.Text7, separator, a.Td, "Td", out)) return out;
       ComputeNg(a, c);
       Move(s.SSTab1, 2, 3);
       Reset(s.SSTab3);
       break;
-    case 8:
+    case B::kBackFromPowerLine:
       Move(s.SSTab1, 3, 2);
       break;
-    case 9:
-      StoreLineParameters(s, catalogue::kLineControls[0]);
+    case B::kNextFromPowerLine:
+      StoreLineParameters(s, t.lines[0]);
       ComputeAl1(a, c);
       ComputeAi1(a, c);
       ComputeND(a);
@@ -522,130 +669,129 @@ PressOutcome PressCommand1(Session& s, int index, char separator) {
       ComputeNI1(a);
       Move(s.SSTab3, 0, Line2Present(c) ? 1 : 2);
       break;
-    case 10:
+    case B::kBackFromPowerLine2:
       Move(s.SSTab3, 1, 0);
       break;
-    case 11:
+    case B::kNextFromPowerLine2:
       Move(s.SSTab3, 1, 2);
       break;
-    case 12:
+    case B::kBackFromTelecomLine:
       Move(s.SSTab3, 2, Line2Present(c) ? 1 : 0);
       break;
-    case 13:
+    case B::kNextFromTelecomLine:
       // The second power line's page is read here, whether or not that line exists.
-      StoreLineParameters(s, catalogue::kLineControls[1]);
+      StoreLineParameters(s, t.lines[1]);
       ComputeAl2(a, c);
       ComputeAi2(a, c);
       ComputeNL2(a);
       ComputeNI2(a);
-      StoreLineParameters(s, catalogue::kLineControls[2]);
+      StoreLineParameters(s, t.lines[2]);
       ComputeAl3(a, c);
       ComputeAi3(a, c);
       ComputeNL3(a);
       ComputeNI3(a);
       Move(s.SSTab3, 2, 3);
       break;
-    case 14:
+    case B::kBackFromOtherServices:
       Move(s.SSTab3, 3, 2);
       break;
-    case 15:
-      FormNumber(s);
+    case B::kNextFromOtherServices:
+      FormNumber(s, c);
       Move(s.SSTab1, 3, 4);
       break;
-    case 16:
+    case B::kBackFromProtection:
       Move(s.SSTab1, 4, 3);
       break;
-    case 17:
+    case B::kNextFromProtection:
       ComputeProbabilities(a, c);
       Move(s.SSTab1, 4, 5);
       Reset(s.SSTab2);
       break;
-    case 18:
+    case B::kBackFromLossOfLife:
       Move(s.SSTab1, 5, 4);
       break;
-    case 19:
+    case B::kNextFromLossOfLife:
       ComputeLossFactorsType1(a);
       Move(s.SSTab2, 0, 1);
       break;
-    case 20:
+    case B::kBackFromLossOfService:
       Move(s.SSTab2, 1, 0);
       break;
-    case 21:
+    case B::kNextFromLossOfService:
       ComputeLossFactorsType2(a);
       Move(s.SSTab2, 1, 2);
       break;
-    case 22:
+    case B::kBackFromLossOfHeritage:
       Move(s.SSTab2, 2, 1);
       break;
-    case 23:
+    case B::kNextFromLossOfHeritage:
       ComputeLossFactorsType3(a);
       Move(s.SSTab2, 2, 3);
       break;
-    case 24:
+    case B::kBackFromEconomicLoss:
       Move(s.SSTab2, 3, 2);
       break;
-    case 25:
-      for (int i = 0; i < 5; ++i) Show(s, Indexed("Command5", i), true);
+    case B::kNextFromEconomicLoss:
+      for (std::size_t i = 0; i < kCommand5Count; ++i) Show(s, kCommand5 + i, true);
       ComputeLossFactorsType4(a);
       ComputeRisks(a, c);
       Move(s.SSTab1, 5, 6);
       Reset(s.SSTab4);
       break;
-    case 26:
+    case B::kBackFromParameters:
       Move(s.SSTab1, 6, 5);
       break;
-    case 27:
+    case B::kNextFromParameters:
       s.structureVerdicts = ShowStructureRisksRecord(a);
-      Show(s, "Command28", a.All != 0);
+      Show(s, Steered("Command28"), a.All != 0);
       Move(s.SSTab4, 0, 1);
       break;
-    case 28:
+    case B::kBackFromStructureRisks:
       Move(s.SSTab4, 1, 0);
       break;
-    case 29: {
+    case B::kNextFromStructureRisks: {
       s.serviceVerdicts = ShowServiceRisksRecord(a);
-      Show(s, "Command35", a.All2 != 0);
+      Show(s, Steered("Command35"), a.All2 != 0);
       const auto frames = LineFrameLayout(c);
-      const std::string_view names[3] = {"Frame59", "Frame60", "Frame61"};
-      for (int i = 0; i < 3; ++i) Show(s, names[i], frames[static_cast<std::size_t>(i)].visible);
+      for (std::size_t i = 0; i < 3; ++i) Show(s, t.lineFrames[i], frames[i].visible);
       Move(s.SSTab4, 1, 2);
       break;
     }
-    case 30:
+    case B::kBackFromServiceRisks:
       Move(s.SSTab4, 2, 1);
       break;
-    case 31:
+    case B::kExit:
       out.effect = PressEffect::kExit;
       break;
-    default:
+    case B::kBackToResultsFromProtection:
+    case B::kBackToResultsFromPowerLine:
+    case B::kBackToResultsFromPowerLine2:
+    case B::kBackToResultsFromTelecomLine:
+    case B::kBackToResultsFromOtherServices:
+      for (const WalkStep& step : ReplayOf(button)) {
+        if (OnPath(s, step)) Press(s, step.next);
+      }
+      break;
+    case B::kBackToProtection:
+      s.SSTab1.enabled[4] = true;
+      s.SSTab1.enabled[6] = false;
+      s.SSTab1.current = 4;
+      break;
+    case B::kBackToServiceLines:
+      Move(s.SSTab1, 6, 3);
+      Reset(s.SSTab3);
       break;
   }
   return out;
 }
 
+PressOutcome PressCommand1(Session& s, int index, char separator) {
+  if (index < 0 || index >= kCommand1Count) return {};
+  return Press(s, Command1(index), separator);
+}
+
 void PressCommand5(Session& s, int index) {
-  // Replays every "Next >>" from the button's page to the results; none of them
-  // checks a typed value, so the replay always reaches the results.
-  static const std::vector<int> replays[] = {
-      {17, 19, 21, 23, 25, 27},
-      {9, 11, 13, 15, 17, 19, 21, 23, 25, 27, 29},
-      {11, 13, 15, 17, 19, 21, 23, 25, 27, 29},
-      {13, 15, 17, 19, 21, 23, 25, 27, 29},
-      {15, 17, 19, 21, 23, 25, 27, 29},
-  };
-  if (index < 0 || index > 4) return;
-  for (int step : replays[index]) PressCommand1(s, step);
-}
-
-void PressCommand28(Session& s) {
-  s.SSTab1.enabled[4] = true;
-  s.SSTab1.enabled[6] = false;
-  s.SSTab1.current = 4;
-}
-
-void PressCommand35(Session& s) {
-  Move(s.SSTab1, 6, 3);
-  Reset(s.SSTab3);
+  if (index >= 0 && index < kCommand5Count) Press(s, Command5(index));
 }
 
 }  // namespace ostrel

@@ -1,22 +1,26 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <cstddef>
-#include <map>
 #include <string>
 #include <string_view>
-#include <vector>
 
+#include "core/catalogue/option_group.h"
+#include "core/catalogue/scroll_bars.h"
 #include "core/display/risk_display.h"
 #include "core/record/assessment.h"
 #include "core/record/choices.h"
+#include "core/session/buttons.h"
+#include "core/session/controls.h"
 
 namespace ostrel {
 
 // One tab set of the wizard: the page shown and which pages may be selected.
 struct TabSet {
   int current = 0;
-  std::vector<bool> enabled;
+  int count = 0;                  // tabs in the set, at most 7
+  std::array<bool, 7> enabled{};  // by tab; only the first `count` count
 };
 
 // What a press asks of the windows beyond the record and the page state.
@@ -35,7 +39,7 @@ struct PressOutcome {
 struct Session {
   Assessment record;
 
-  std::vector<int> selected;  // by option group, in catalogue order
+  std::array<int, catalogue::kOptionGroupCount> selected{};  // by option group, in catalogue order
   bool Check2 = true;
   std::array<bool, 3> Check3{};
   int Combo1 = 0;
@@ -43,14 +47,12 @@ struct Session {
   std::array<std::string, 8> Text1;
   std::array<std::string, 7> Text28;
   std::string Text6, Text7;
-  std::vector<int> scroll;  // by scroll bar, in catalogue order
+  std::array<int, catalogue::kScrollBarCount> scroll{};  // by scroll bar, in catalogue order
 
   TabSet SSTab1, SSTab5, SSTab3, SSTab2, SSTab4;
 
-  // Controls whose visibility or enabled state the choices steer, by control
-  // name ("Frame47", "Text1(3)", "HScroll7"). Controls not listed stay visible.
-  std::map<std::string, bool, std::less<>> shown;
-  std::map<std::string, bool, std::less<>> enabled;
+  // Shown or enabled (by the control's aspect) for each of kSteeredControls.
+  std::bitset<kSteeredCount> steered;
 
   StructureVerdicts structureVerdicts;
   ServiceVerdicts serviceVerdicts;
@@ -62,6 +64,9 @@ void StartSession(Session& s);
 // The engine's view of the selections.
 Choices ChoicesOf(const Session& s);
 
+// Place of an option group in catalogue order ("Option6"); -1 for an unknown name.
+int GroupIndex(std::string_view array);
+
 // Selected index of an option array ("Option6"); -1 for an unknown name.
 int Selected(const Session& s, std::string_view array);
 
@@ -69,6 +74,7 @@ int Selected(const Session& s, std::string_view array);
 // group's choice handling runs (its value, and for some groups further
 // selections and what they show or hide). Unknown names and indices change nothing.
 void ClickOption(Session& s, std::string_view array, int index);
+void ClickOption(Session& s, int group, int index);  // group by GroupIndex
 
 void SetCheck2(Session& s, bool ticked);
 void SetCheck3(Session& s, int index, bool ticked);
@@ -79,17 +85,45 @@ int ScrollValue(const Session& s, std::string_view name);
 // The text that the scroll bar's box shows ("1000", or "0.1" for a screen resistance).
 std::string ScrollText(const Session& s, std::string_view name, char decimalSeparator = '.');
 
+// The county chosen from Combo1; an index outside the list changes nothing.
+void ChooseCounty(Session& s, int index);
+
+// The boxes the user types into: Text1(0) to Text1(7), Text28(0) to Text28(6),
+// Text6, Text7, by their place in that order.
+inline constexpr int kTypedBoxCount = 17;
+std::string_view TypedBoxName(int box);
+int TypedBoxIndex(std::string_view control);  // -1 for any other control
+const std::string& TypedText(const Session& s, int box);
+void SetTypedText(Session& s, int box, std::string_view text);
+
+// Whether a control is shown, or can be used; controls the choices do not
+// steer always are.
 bool IsShown(const Session& s, std::string_view control);
 bool IsEnabled(const Session& s, std::string_view control);
+// The same by the control's place in kSteeredControls, for its own aspect.
+inline bool SteeredOn(const Session& s, std::size_t control) {
+  return s.steered[control];
+}
 
-// "Next >>", "<< Back" and "Exit" of the wizard (index 0 to 31). Typed values are
-// read with the given decimal separator. A refused value ends the press with
-// its warning and nothing after it stored or computed.
+// A button of the wizard. Typed values are read with the given decimal
+// separator. A refused value ends the press with its warning and nothing after
+// it stored or computed. "Back to Results" replays every "Next >>" from its
+// page to the results (ReplayOf); none of them checks a typed value.
+PressOutcome Press(Session& s, Button button, char decimalSeparator = '.');
+
+// Whether a step of the walk is on the path the choices give.
+bool OnPath(const Session& s, const WalkStep& step);
+
+// "Next >>", "<< Back" and "Exit" by their index in Command1 (0 to 31);
+// other indices change nothing.
 PressOutcome PressCommand1(Session& s, int index, char decimalSeparator = '.');
-
 // "Back to Results" on pages 5 (0), 4.1 (1), 4.2 (2), 4.3 (3), 4.4 (4).
 void PressCommand5(Session& s, int index);
-void PressCommand28(Session& s);  // "Back to Protection Measures"
-void PressCommand35(Session& s);  // "Back to Service Lines"
+inline void PressCommand28(Session& s) {  // "Back to Protection Measures"
+  Press(s, Button::kBackToProtection);
+}
+inline void PressCommand35(Session& s) {  // "Back to Service Lines"
+  Press(s, Button::kBackToServiceLines);
+}
 
 }  // namespace ostrel

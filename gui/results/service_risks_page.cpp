@@ -1,11 +1,9 @@
 #include "gui/results/service_risks_page.h"
 
-#include <QDate>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLocale>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -15,20 +13,15 @@
 #include "core/display/risk_display.h"
 #include "core/session/session.h"
 #include "gui/results/page_printer.h"
+#include "gui/results/risk_table.h"
 #include "gui/wizard/form1.h"
 
 namespace ostrel {
 
 namespace {
 
+// The frames of the lines of kLineNames.
 constexpr std::array<const char*, 3> kFrameNames{"Frame59", "Frame60", "Frame61"};
-constexpr std::array<const char*, 3> kFrameCaptions{"Power Line 1", "Power Line 2",
-                                                    "Telecommunication Line"};
-constexpr std::array<const char*, 2> kRowCaptions{"Loss of public services:", "Economic Loss:"};
-constexpr std::array<const char*, 4> kColumnCaptions{"Direct strike", "Indirect strike",
-                                                     "Total risk", "Tolerable risk"};
-// Grid column of the first box of each column of a sums table.
-constexpr std::array<int, 4> kColumnStart{1, 5, 9, 13};
 
 // "R'2 of line 1": what a screen reader says for a line risk.
 QString LineRisk(int row, int line) {
@@ -46,9 +39,9 @@ void ServiceRisksPage::build(Form1& form, QWidget* page, PagePrinter& printer) {
   std::array<QGridLayout*, 3> tables{};
   for (int n = 1; n <= 3; ++n) {
     const auto f = static_cast<std::size_t>(n - 1);
-    auto* frame = new QGroupBox(QString::fromLatin1(kFrameCaptions[f]), page);
+    auto* frame = new QGroupBox(Q(kLineNames[f]), page);
     frame->setObjectName(QString::fromLatin1(kFrameNames[f]));
-    frame->setAccessibleName(QString::fromLatin1(kFrameCaptions[f]));
+    frame->setAccessibleName(Q(kLineNames[f]));
     auto* inside = new QVBoxLayout(frame);
     inside->setSpacing(2);
     grids[f] = new QGridLayout;
@@ -65,28 +58,18 @@ void ServiceRisksPage::build(Form1& form, QWidget* page, PagePrinter& printer) {
     // The sums table: its captions, "+" and "=".
     const int first49 = 6 * (n - 1);
     for (int r = 0; r < 2; ++r) {
-      tables[f]->addWidget(
-          form.addLabel(Indexed("Label49", first49 + r),
-                        QString::fromLatin1(kRowCaptions[static_cast<std::size_t>(r)]), frame),
-          r + 1, 0);
+      const RiskVerdictRow& risk = kLineVerdictRows[2 * f + static_cast<std::size_t>(r)];
+      tables[f]->addWidget(form.addLabel(Indexed("Label49", first49 + r), Q(risk.caption), frame),
+                           r + 1, 0);
     }
-    for (int c = 0; c < 4; ++c) {
-      QLabel* header =
-          form.addLabel(Indexed("Label49", first49 + 2 + c),
-                        QString::fromLatin1(kColumnCaptions[static_cast<std::size_t>(c)]), frame);
-      header->setAlignment(Qt::AlignCenter);
-      tables[f]->addWidget(header, 0, kColumnStart[static_cast<std::size_t>(c)], 1, 3);
-    }
+    AddRiskColumnCaptions(form, tables[f],
+                          {Indexed("Label49", first49 + 2), Indexed("Label49", first49 + 3),
+                           Indexed("Label49", first49 + 4), Indexed("Label49", first49 + 5)},
+                          frame);
     const int first51 = 4 * (n - 1);
     for (int r = 0; r < 2; ++r) {
-      QLabel* plus = form.addLabel(Indexed("Label51", first51 + r), QStringLiteral("+"), frame);
-      QLabel* equals =
-          form.addLabel(Indexed("Label51", first51 + 2 + r), QStringLiteral("="), frame);
-      plus->setAccessibleName(QStringLiteral("plus"));
-      equals->setAccessibleName(QStringLiteral("equals"));
-      for (QLabel* sign : {plus, equals}) sign->setAlignment(Qt::AlignCenter);
-      tables[f]->addWidget(plus, r + 1, 4);
-      tables[f]->addWidget(equals, r + 1, 8);
+      AddRiskSigns(form, tables[f], r + 1, Indexed("Label51", first51 + r),
+                   Indexed("Label51", first51 + 2 + r), frame);
     }
     tables[f]->setColumnMinimumWidth(12, 12);
     tables[f]->setColumnStretch(16, 1);
@@ -123,22 +106,16 @@ void ServiceRisksPage::build(Form1& form, QWidget* page, PagePrinter& printer) {
     const int position = static_cast<int>(i % 6);
     const int r = position % 2;
     const int c = position / 2;
-    const QString name =
-        LineRisk(r, row.line) + QStringLiteral(" ") +
-        QString::fromLatin1(kColumnCaptions[static_cast<std::size_t>(c)]).toLower();
+    const QString name = LineRisk(r, row.line) + QStringLiteral(" ") + RiskColumnName(c);
     ValueTriple triple =
         AddBoxTriple(Indexed("Text20", row.mantissaBox), Indexed("Text20", row.letterBox),
                      Indexed("Text20", row.exponentBox), name, QStringLiteral("0.000"),
                      QStringLiteral("0"), frames_[f]);
-    const int col = kColumnStart[static_cast<std::size_t>(c)];
-    tables[f]->addWidget(triple.mantissa(), r + 1, col);
-    tables[f]->addWidget(triple.letter(), r + 1, col + 1);
-    tables[f]->addWidget(triple.exponent(), r + 1, col + 2);
+    PlaceRiskValue(tables[f], triple, r + 1, c);
     sums_[i] = triple;
   }
   for (const LineTolerableCells& cells : kLineTolerableCells) {
     const auto f = static_cast<std::size_t>(cells.line - 1);
-    const int col = kColumnStart[3];
     const std::array<std::array<int, 3>, 2> boxes{{
         {cells.r2MantissaBox, cells.r2LetterBox, cells.r2ExponentBox},
         {cells.r4MantissaBox, cells.r4LetterBox, cells.r4ExponentBox},
@@ -149,36 +126,19 @@ void ServiceRisksPage::build(Form1& form, QWidget* page, PagePrinter& printer) {
           AddBoxTriple(Indexed("Text20", b[0]), Indexed("Text20", b[1]), Indexed("Text20", b[2]),
                        LineRisk(r, cells.line) + QStringLiteral(" tolerable risk"),
                        QStringLiteral("0"), QStringLiteral("0"), frames_[f]);
-      tables[f]->addWidget(triple.mantissa(), r + 1, col);
-      tables[f]->addWidget(triple.letter(), r + 1, col + 1);
-      tables[f]->addWidget(triple.exponent(), r + 1, col + 2);
+      PlaceRiskValue(tables[f], triple, r + 1, 3);
       tolerable_[2 * f + static_cast<std::size_t>(r)] = triple;
     }
   }
   layout->addStretch(1);
 
-  QLabel* date =
-      form.addLabel(QStringLiteral("Label53(1)"),
-                    QLocale().toString(QDate::currentDate(), QLocale::ShortFormat), page);
-  date->setAccessibleName(QStringLiteral("Date: ") + date->text());
-  backToLines_ =
-      form.addButton(QStringLiteral("Command35"), QStringLiteral("Back to Service Lines"), page);
-  QObject::connect(backToLines_, &QPushButton::clicked, &form, [&form] { form.pressCommand35(); });
-  QPushButton* print = form.addButton(QStringLiteral("Command4"), QStringLiteral("Print"), page);
-  QPushButton* back = form.addCommand1(30, page);
-  QPushButton* exit = form.addCommand1(31, page);
-  layout->addLayout(BottomRow(date, backToLines_, print, back, exit));
-  const std::array<QWidget*, 3> hidden{back, exit, print};
-  QObject::connect(print, &QPushButton::clicked, &form,
-                   [&form, &printer, hidden] { PrintResultsPage(form, printer, hidden); });
+  backToLines_ = AddRiskPageFoot(
+      form, page, layout, {1, "Command35", "Back to Service Lines", "Command4", 30, 31},
+      [&form] { form.pressCommand35(); }, printer);
 }
 
 void ServiceRisksPage::show(const Session& s, char decimalSeparator) {
   const Assessment& a = s.record;
-  const auto texts = [&](ValueTriple& triple, double mantissa, std::int16_t exponent) {
-    triple.setTexts(Q(MantissaText(mantissa, decimalSeparator)), Q(ExponentText(exponent)));
-  };
-
   // The lines that exist stack from the top in line order, without gaps.
   const std::array<LineFrame, 3> layout = LineFrameLayout(ChoicesOf(s));
   std::array<std::size_t, 3> order{};
@@ -194,19 +154,13 @@ void ServiceRisksPage::show(const Session& s, char decimalSeparator) {
   }
   for (std::size_t f = 0; f < 3; ++f) frames_[f]->setVisible(layout[f].visible);
 
-  for (std::size_t i = 0; i < kLineComponents.size(); ++i) {
-    const LineComponentRow& row = kLineComponents[i];
-    texts(components_[i], a.*row.mantissa, a.*row.exponent);
-  }
+  for (std::size_t i = 0; i < kLineComponents.size(); ++i)
+    SetRiskTexts(components_[i], ShownRisk(a, kLineComponents[i], decimalSeparator));
   for (std::size_t i = 0; i < kLineSums.size(); ++i) {
     const LineSumRow& row = kLineSums[i];
-    texts(sums_[i], a.*row.mantissa, a.*row.exponent);
-    if (row.verdict >= 0) {
-      const bool exceeds = s.serviceVerdicts.exceeds[static_cast<std::size_t>(row.verdict)];
-      sums_[i].setColour(ToColour(exceeds ? kExceedsColour : kWithinColour));
-      sums_[i].setRemark(exceeds ? QStringLiteral("above the tolerable risk")
-                                 : QStringLiteral("within the tolerable risk"));
-    }
+    SetRiskTexts(sums_[i], ShownRisk(a, row, decimalSeparator));
+    if (row.verdict >= 0)
+      ShowVerdict(sums_[i], s.serviceVerdicts.exceeds[static_cast<std::size_t>(row.verdict)]);
   }
   // R'2 against the fixed 1 E -3; R'4 against Rt4 as the structure page split it,
   // its mantissa unrounded.

@@ -1,56 +1,29 @@
 #include "gui/results/structure_risks_page.h"
 
-#include <QDate>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLocale>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/display/display_form.h"
 #include "core/display/risk_display.h"
 #include "core/session/session.h"
 #include "gui/assets/assets.h"
 #include "gui/results/explanations.h"
 #include "gui/results/page_printer.h"
+#include "gui/results/risk_table.h"
 #include "gui/wizard/form1.h"
 
 namespace ostrel {
 
 namespace {
 
-struct ComponentFrame {
-  const char* name;
-  const char* caption;
-  int first;  // first component index i
-  int count;
-};
-
-constexpr std::array<ComponentFrame, 4> kComponentFrames{{
-    {"Frame7", "Loss of human life", 0, 8},
-    {"Frame39", "Loss of public services", 8, 6},
-    {"Frame40", "Loss of cultural heritage", 14, 2},
-    {"Frame41", "Economic loss", 16, 8},
-}};
-
-// Rows of the summary table (loss types 1 to 4) and its columns.
-constexpr std::array<const char*, 4> kRowCaptions{
-    "Loss of human life:", "Loss of essential public services:", "Loss of cultural heritage:",
-    "Economic loss:"};
-constexpr std::array<const char*, 4> kColumnCaptions{"Direct strike", "Indirect strike",
-                                                     "Total risk", "Tolerable risk"};
-// Grid column of the first box of each column of the table.
-constexpr std::array<int, 4> kColumnStart{1, 5, 9, 13};
+// The object names of the frames of kComponentFrames.
+constexpr std::array<const char*, 4> kComponentFrameNames{"Frame7", "Frame39", "Frame40",
+                                                          "Frame41"};
 constexpr int kPictureColumn = 17;
-
-QString WithoutColon(const char* caption) {
-  QString text = QString::fromLatin1(caption);
-  if (text.endsWith(QLatin1Char(':'))) text.chop(1);
-  return text;
-}
 
 }  // namespace
 
@@ -67,10 +40,11 @@ ExplanationLine& StructureRisksPage::build(Form1& form, QWidget* page, PagePrint
   // The four frames of components, side by side.
   auto* frames = new QHBoxLayout;
   layout->addLayout(frames);
-  for (const ComponentFrame& f : kComponentFrames) {
-    auto* frame = new QGroupBox(QString::fromLatin1(f.caption), page);
-    frame->setObjectName(QString::fromLatin1(f.name));
-    frame->setAccessibleName(QString::fromLatin1(f.caption));
+  for (std::size_t n = 0; n < kComponentFrames.size(); ++n) {
+    const ComponentFrame& f = kComponentFrames[n];
+    auto* frame = new QGroupBox(Q(f.caption), page);
+    frame->setObjectName(QString::fromLatin1(kComponentFrameNames[n]));
+    frame->setAccessibleName(Q(f.caption));
     explanations->addClearingSurface(frame);
     auto* grid = new QGridLayout(frame);
     grid->setHorizontalSpacing(4);
@@ -78,12 +52,10 @@ ExplanationLine& StructureRisksPage::build(Form1& form, QWidget* page, PagePrint
       const int i = f.first + r;
       const StructureComponentRow& row = kStructureComponents[static_cast<std::size_t>(i)];
       QLabel* caption = form.addLabel(Indexed("Label20", i), Q(row.caption), frame);
-      explanations->addCaption(caption, ComponentExplanation(i));
-      QString name = Q(row.caption);
-      name.chop(1);
+      explanations->addCaption(caption, row.explanation);
       ValueTriple triple =
           AddLabelTriple(form, Indexed("Label35", i), Indexed("Label36", i), Indexed("Label37", i),
-                         name, QStringLiteral("0.000"), QStringLiteral("-99"), frame);
+                         Q(row.symbol), QStringLiteral("0.000"), QStringLiteral("-99"), frame);
       grid->addWidget(caption, r, 0);
       grid->addWidget(triple.mantissa(), r, 1);
       grid->addWidget(triple.letter(), r, 2);
@@ -100,42 +72,29 @@ ExplanationLine& StructureRisksPage::build(Form1& form, QWidget* page, PagePrint
   table->setHorizontalSpacing(2);
   layout->addSpacing(6);
   layout->addLayout(table);
-  for (int c = 0; c < 4; ++c) {
-    QLabel* header = form.addLabel(QStringLiteral("Label%1").arg(16 + c),
-                                   QString::fromLatin1(kColumnCaptions[c]), page);
-    header->setAlignment(Qt::AlignCenter);
-    table->addWidget(header, 0, kColumnStart[static_cast<std::size_t>(c)], 1, 3);
-  }
+  AddRiskColumnCaptions(form, table,
+                        {QStringLiteral("Label16"), QStringLiteral("Label17"),
+                         QStringLiteral("Label18"), QStringLiteral("Label19")},
+                        page);
   table->setColumnMinimumWidth(12, 12);
   table->setColumnStretch(0, 1);
   for (int k = 1; k <= 4; ++k) {
     const int gridRow = 2 * k - 1;
-    const char* rowCaption = kRowCaptions[static_cast<std::size_t>(k - 1)];
-    QLabel* caption =
-        form.addLabel(QStringLiteral("Label%1").arg(11 + k), QString::fromLatin1(rowCaption), page);
+    const RiskVerdictRow& loss = kStructureVerdictRows[static_cast<std::size_t>(k - 1)];
+    QLabel* caption = form.addLabel(QStringLiteral("Label%1").arg(11 + k), Q(loss.caption), page);
     table->addWidget(caption, gridRow, 0);
-    const QString lossName = WithoutColon(rowCaption);
+    const QString lossName = Q(WithoutColon(loss.caption));
     const std::array<int, 4> boxes{k - 1, k + 3, k + 7, k + 11};
     for (int c = 0; c < 4; ++c) {
       const int j = boxes[static_cast<std::size_t>(c)];
-      const QString name =
-          QStringLiteral("R%1 %2").arg(k).arg(QString::fromLatin1(kColumnCaptions[c]).toLower());
+      const QString name = Q(loss.symbol) + QStringLiteral(" ") + RiskColumnName(c);
       ValueTriple triple =
           AddBoxTriple(Indexed("Text12", j), Indexed("Text13", j), Indexed("Text14", j), name,
                        QStringLiteral("0"), QStringLiteral("0"), page);
-      const int col = kColumnStart[static_cast<std::size_t>(c)];
-      table->addWidget(triple.mantissa(), gridRow, col);
-      table->addWidget(triple.letter(), gridRow, col + 1);
-      table->addWidget(triple.exponent(), gridRow, col + 2);
+      PlaceRiskValue(table, triple, gridRow, c);
       cells_[static_cast<std::size_t>(j)] = triple;
     }
-    QLabel* plus = form.addLabel(Indexed("Label22", k - 1), QStringLiteral("+"), page);
-    QLabel* equals = form.addLabel(Indexed("Label23", k - 1), QStringLiteral("="), page);
-    plus->setAccessibleName(QStringLiteral("plus"));
-    equals->setAccessibleName(QStringLiteral("equals"));
-    for (QLabel* sign : {plus, equals}) sign->setAlignment(Qt::AlignCenter);
-    table->addWidget(plus, gridRow, 4);
-    table->addWidget(equals, gridRow, 8);
+    AddRiskSigns(form, table, gridRow, Indexed("Label22", k - 1), Indexed("Label23", k - 1), page);
 
     // Cross and tick share the place at the end of the row; one shows.
     QLabel* cross = form.addPicture(
@@ -170,50 +129,29 @@ ExplanationLine& StructureRisksPage::build(Form1& form, QWidget* page, PagePrint
   layout->addWidget(verdict_);
   layout->addStretch(1);
 
-  // Date, "Back to Protection Measures", then the three controls that printing hides.
-  QLabel* date =
-      form.addLabel(QStringLiteral("Label53(0)"),
-                    QLocale().toString(QDate::currentDate(), QLocale::ShortFormat), page);
-  date->setAccessibleName(QStringLiteral("Date: ") + date->text());
-  backToMeasures_ = form.addButton(QStringLiteral("Command28"),
-                                   QStringLiteral("Back to Protection Measures"), page);
-  QObject::connect(backToMeasures_, &QPushButton::clicked, &form,
-                   [&form] { form.pressCommand28(); });
-  QPushButton* print = form.addButton(QStringLiteral("Command3"), QStringLiteral("Print"), page);
-  QPushButton* back = form.addCommand1(28, page);
-  QPushButton* next = form.addCommand1(29, page);
-  const std::array<QWidget*, 3> hidden{back, next, print};
-  layout->addLayout(BottomRow(date, backToMeasures_, print, back, next));
-  QObject::connect(print, &QPushButton::clicked, &form,
-                   [&form, &printer, hidden] { PrintResultsPage(form, printer, hidden); });
+  backToMeasures_ = AddRiskPageFoot(
+      form, page, layout, {0, "Command28", "Back to Protection Measures", "Command3", 28, 29},
+      [&form] { form.pressCommand28(); }, printer);
   return *explanations;
 }
 
 void StructureRisksPage::show(const Session& s, char decimalSeparator) {
   const Assessment& a = s.record;
-  const auto texts = [&](ValueTriple& triple, double mantissa, std::int16_t exponent) {
-    triple.setTexts(Q(MantissaText(mantissa, decimalSeparator)), Q(ExponentText(exponent)));
-  };
-  for (std::size_t i = 0; i < kStructureComponents.size(); ++i) {
-    const StructureComponentRow& row = kStructureComponents[i];
-    texts(components_[i], a.*row.mantissa, a.*row.exponent);
-  }
+  for (std::size_t i = 0; i < kStructureComponents.size(); ++i)
+    SetRiskTexts(components_[i], ShownRisk(a, kStructureComponents[i], decimalSeparator));
   for (const SummaryCellRow& cell : kSummaryCells)
-    texts(cells_[static_cast<std::size_t>(cell.box)], a.*cell.mantissa, a.*cell.exponent);
+    SetRiskTexts(cells_[static_cast<std::size_t>(cell.box)], ShownRisk(a, cell, decimalSeparator));
 
   for (std::size_t k = 0; k < 4; ++k) {
     const bool exceeds = s.structureVerdicts.exceeds[k];
-    ValueTriple& total = cells_[8 + k];
-    total.setColour(ToColour(exceeds ? kExceedsColour : kWithinColour));
-    total.setRemark(exceeds ? QStringLiteral("above the tolerable risk")
-                            : QStringLiteral("within the tolerable risk"));
+    ShowVerdict(cells_[8 + k], exceeds);
     crosses_[k]->setVisible(exceeds);
     ticks_[k]->setVisible(!exceeds);
   }
 
   for (const FixedTolerableCell& cell : kFixedTolerableCells)
     cells_[static_cast<std::size_t>(cell.box)].setTexts(Q(cell.mantissaText), Q(cell.exponentText));
-  texts(cells_[kRt4SummaryBox], a.Rt4_b, a.Rt4_p);
+  SetRiskTexts(cells_[kRt4SummaryBox], ShownRisk(a.Rt4_b, a.Rt4_p, decimalSeparator));
 
   const bool protectedStructure = a.All == 0;
   verdict_->setText(Q(protectedStructure ? kStructureProtected : kMoreProtectionRequired));

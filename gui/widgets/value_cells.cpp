@@ -123,6 +123,15 @@ QColor ToColour(const Rgb& c) {
   return QColor(c.red, c.green, c.blue);
 }
 
+void SetRiskTexts(ValueTriple& value, const RiskText& text) {
+  value.setTexts(Q(text.mantissa), Q(text.exponent));
+}
+
+void ShowVerdict(ValueTriple& value, bool exceeds) {
+  value.setColour(ToColour(exceeds ? kExceedsColour : kWithinColour));
+  value.setRemark(Q(exceeds ? kAboveTolerableRemark : kWithinTolerableRemark));
+}
+
 void SetTextColour(QWidget* w, const QColor& colour) {
   QPalette p = w->palette();
   const QPalette::ColorRole role =

@@ -5,7 +5,7 @@
 #include <array>
 #include <string_view>
 
-#include "core/display/risk_display.h"
+#include "core/display/result_rows.h"
 #include "gui/widgets/catalogue_text.h"
 
 class QHBoxLayout;
@@ -59,7 +59,14 @@ ValueTriple AddBoxTriple(const QString& mantissa, const QString& letter, const Q
                          const QString& name, const QString& designMantissa,
                          const QString& designExponent, QWidget* parent);
 
+// Shows a risk in its display form.
+void SetRiskTexts(ValueTriple& value, const RiskText& text);
+
 QColor ToColour(const Rgb& c);
+
+// A risk judged against its tolerable value: red or green, and the remark a
+// screen reader says after it.
+void ShowVerdict(ValueTriple& value, bool exceeds);
 
 // Text colour of a label or text box.
 void SetTextColour(QWidget* w, const QColor& colour);

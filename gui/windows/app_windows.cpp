@@ -10,29 +10,39 @@
 namespace ostrel {
 
 AppWindows::AppWindows(MessageBoxes* boxes)
-    : wizard_(std::make_unique<Form1>(MakeResultPages(), boxes)),
-      title_(std::make_unique<TitleWindow>()),
-      map_(std::make_unique<MapWindow>()) {
+    : boxes_(boxes), title_(std::make_unique<TitleWindow>()) {
   // Queued, so that the handler that asked for the end returns first.
-  QObject::connect(wizard_.get(), &Form1::exitRequested, qApp, &QCoreApplication::quit,
-                   Qt::QueuedConnection);
   QObject::connect(title_.get(), &TitleWindow::closed, qApp, &QCoreApplication::quit,
                    Qt::QueuedConnection);
-  QObject::connect(title_.get(), &TitleWindow::openWizard, wizard_.get(), &QWidget::show);
-  QObject::connect(wizard_.get(), &Form1::titleRequested, title_.get(), [this] {
-    wizard_->hide();
-    title_->show();
-  });
-  QObject::connect(wizard_.get(), &Form1::mapRequested, map_.get(), [this] {
-    map_->show();
-    map_->raise();
-  });
+  QObject::connect(title_.get(), &TitleWindow::openWizard, title_.get(),
+                   [this] { wizard().show(); });
 }
 
 AppWindows::~AppWindows() = default;
 
+Form1& AppWindows::wizard() {
+  if (wizard_) return *wizard_;
+  wizard_ = std::make_unique<Form1>(MakeResultPages(), boxes_);
+  QObject::connect(wizard_.get(), &Form1::exitRequested, qApp, &QCoreApplication::quit,
+                   Qt::QueuedConnection);
+  QObject::connect(wizard_.get(), &Form1::titleRequested, title_.get(), [this] {
+    wizard_->hide();
+    title_->show();
+  });
+  QObject::connect(wizard_.get(), &Form1::mapRequested, wizard_.get(), [this] {
+    map().show();
+    map().raise();
+  });
+  return *wizard_;
+}
+
+MapWindow& AppWindows::map() {
+  if (!map_) map_ = std::make_unique<MapWindow>();
+  return *map_;
+}
+
 void AppWindows::start() {
-  wizard_->hide();
+  if (wizard_) wizard_->hide();
   title_->show();
 }
 

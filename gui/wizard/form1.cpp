@@ -84,7 +84,7 @@ OptionGroupBox* Form1::addGroup(std::string_view array, QWidget* parent) {
   const catalogue::OptionGroup* group = catalogue::FindGroup(array);
   Q_ASSERT(group);
   auto* box = new OptionGroupBox(*group, parent);
-  groups_.push_back(box);
+  groups_.emplace_back(box, GroupIndex(array));
   const QString name = Q(array);
   connect(box, &OptionGroupBox::optionClicked, this,
           [this, name](int index) { clickOption(name, index); });
@@ -92,11 +92,14 @@ OptionGroupBox* Form1::addGroup(std::string_view array, QWidget* parent) {
 }
 
 QPushButton* Form1::addCommand1(int index, QWidget* parent) {
-  const QString caption = index == 31      ? QStringLiteral("Exit")
-                          : index % 2 == 1 ? QStringLiteral("Next >>")
-                                           : QStringLiteral("<< Back");
-  auto* button = addButton(ElementName(u"Command1", index), caption, parent);
-  connect(button, &QPushButton::clicked, this, [this, index] { pressCommand1(index); });
+  Q_ASSERT(index >= 0 && index < kCommand1Count);
+  return addPress(Command1(index), parent);
+}
+
+QPushButton* Form1::addPress(Button b, QWidget* parent) {
+  const ButtonInfo& info = InfoOf(b);
+  auto* button = addButton(Q(info.control), Q(info.caption), parent);
+  connect(button, &QPushButton::clicked, this, [this, b] { press(b); });
   return button;
 }
 
@@ -113,13 +116,13 @@ QLabel* Form1::addLabel(const QString& name, const QString& text, QWidget* paren
   return label;
 }
 
-QLineEdit* Form1::addTypedBox(const QString& name, const QString& accessibleName, std::string* text,
-                              QWidget* parent) {
-  auto* box = new QLineEdit(QString::fromStdString(*text), parent);
-  box->setObjectName(name);
+QLineEdit* Form1::addTypedBox(int index, const QString& accessibleName, QWidget* parent) {
+  auto* box = new QLineEdit(parent);
+  box->setObjectName(Q(TypedBoxName(index)));
   box->setAccessibleName(accessibleName);
-  typedBoxes_.emplace_back(box, text);
-  connect(box, &QLineEdit::textEdited, this, [text](const QString& t) { *text = t.toStdString(); });
+  typedBoxes_.emplace_back(box, index);
+  connect(box, &QLineEdit::textEdited, this,
+          [this, index](const QString& t) { SetTypedText(session_, index, t.toStdString()); });
   return box;
 }
 
@@ -185,6 +188,11 @@ QWidget* Form1::addNavigation(int back, int next, QWidget* parent,
   return row;
 }
 
+QWidget* Form1::addNavigation(Button back, Button next, QWidget* parent,
+                              const std::vector<QWidget*>& before) {
+  return addNavigation(static_cast<int>(back), static_cast<int>(next), parent, before);
+}
+
 QTabWidget* Form1::addTabSet(const QString& name, const QStringList& captions, QWidget* parent) {
   auto* tabs = new QTabWidget(parent);
   tabs->setObjectName(name);
@@ -209,6 +217,12 @@ QWidget* Form1::control(const std::string& name) {
   return it->second;
 }
 
+QWidget* Form1::steered(std::size_t index) {
+  QPointer<QWidget>& w = steered_[index];
+  if (!w) w = findChild<QWidget*>(Q(kSteeredControls[index].name));
+  return w;
+}
+
 void Form1::syncTabs(QTabWidget* tabs, const TabSet& state) {
   if (!tabs) return;
   // Enable the new page before making it current, then lock the others.
@@ -225,19 +239,23 @@ void Form1::sync() {
   syncTabs(findChild<QTabWidget*>(QStringLiteral("SSTab2")), session_.SSTab2);
   syncTabs(findChild<QTabWidget*>(QStringLiteral("SSTab4")), session_.SSTab4);
 
-  for (OptionGroupBox* box : groups_)
-    box->setSelected(Selected(session_, box->array().toStdString()));
+  for (const auto& [box, group] : groups_)
+    box->setSelected(session_.selected[static_cast<std::size_t>(group)]);
 
   // Hide before showing, so that no layout ever holds both the old and the
   // new controls of a choice.
   for (const bool visible : {false, true}) {
-    for (const auto& [name, shown] : session_.shown) {
-      QWidget* w = shown == visible ? control(name) : nullptr;
+    for (std::size_t i = 0; i < kSteeredCount; ++i) {
+      if (kSteeredControls[i].aspect != Aspect::kShown || SteeredOn(session_, i) != visible)
+        continue;
+      QWidget* w = steered(i);
       if (w && w->isHidden() == visible) w->setHidden(!visible);
     }
   }
-  for (const auto& [name, on] : session_.enabled) {
-    if (QWidget* w = control(name)) {
+  for (std::size_t i = 0; i < kSteeredCount; ++i) {
+    if (kSteeredControls[i].aspect != Aspect::kEnabled) continue;
+    const bool on = SteeredOn(session_, i);
+    if (QWidget* w = steered(i)) {
       if (auto* box = qobject_cast<QLineEdit*>(w)) {
         SetLocked(box, !on);
       } else {
@@ -245,14 +263,13 @@ void Form1::sync() {
       }
     }
   }
-  if (auto* check = qobject_cast<QCheckBox*>(control("Check2"))) check->setChecked(session_.Check2);
-  for (int i = 0; i < 3; ++i) {
-    if (auto* check = qobject_cast<QCheckBox*>(control("Check3(" + std::to_string(i) + ")"))) {
-      check->setChecked(session_.Check3[static_cast<std::size_t>(i)]);
-    }
+  const auto checks = catalogue::TouchAndStepChecks();
+  for (std::size_t i = 0; i < checks.size(); ++i) {
+    if (auto* check = qobject_cast<QCheckBox*>(control(std::string(checks[i].control))))
+      check->setChecked(i == 0 ? session_.Check2 : session_.Check3[i - 1]);
   }
-  for (auto& [box, text] : typedBoxes_) {
-    const QString t = QString::fromStdString(*text);
+  for (const auto& [box, index] : typedBoxes_) {
+    const QString t = QString::fromStdString(TypedText(session_, index));
     if (box->text() != t) box->setText(t);
   }
   if (auto* combo = qobject_cast<QComboBox*>(control("Combo1")))
@@ -281,41 +298,65 @@ void Form1::clickOption(const QString& array, int index) {
   sync();
 }
 
-void Form1::showResults(int step) {
+void Form1::showResults(ResultPage page) {
   if (!results_) return;
-  if (step == 25) results_->showCalculatedParameters(session_);
-  if (step == 27) results_->showStructureRisks(session_);
-  if (step == 29) results_->showServiceRisks(session_);
+  switch (page) {
+    case ResultPage::kCalculatedParameters:
+      results_->showCalculatedParameters(session_);
+      break;
+    case ResultPage::kStructureRisks:
+      results_->showStructureRisks(session_);
+      break;
+    case ResultPage::kServiceRisks:
+      results_->showServiceRisks(session_);
+      break;
+    case ResultPage::kNone:
+      break;
+  }
 }
 
-void Form1::pressCommand1(int index) {
-  const PressOutcome out = PressCommand1(session_, index, decimalSeparator());
+void Form1::press(Button b) {
+  const PressOutcome out = Press(session_, b, decimalSeparator());
   sync();
   if (!out.accepted) {
     boxes_->warning(this, QStringLiteral("Error"), QString::fromStdString(out.warning));
     return;
   }
-  showResults(index);
+  if (const WalkStep* step = StepOf(b)) showResults(step->shows);
+  // A replay fills every result page it passes.
+  for (const WalkStep& step : ReplayOf(b)) showResults(step.shows);
   if (out.effect == PressEffect::kShowTitle) emit titleRequested();
   if (out.effect == PressEffect::kExit) emit exitRequested();
 }
 
-void Form1::pressCommand5(int index) {
-  PressCommand5(session_, index);
+void Form1::chooseCounty(int index) {
+  ChooseCounty(session_, index);
   sync();
-  showResults(25);
-  showResults(27);
-  if (index != 0) showResults(29);
+}
+
+void Form1::setTouchAndStepCheck(int check, bool ticked) {
+  if (check == 0) {
+    SetCheck2(session_, ticked);
+  } else {
+    SetCheck3(session_, check - 1, ticked);
+  }
+  sync();
+}
+
+void Form1::pressCommand1(int index) {
+  if (index >= 0 && index < kCommand1Count) press(Command1(index));
+}
+
+void Form1::pressCommand5(int index) {
+  if (index >= 0 && index < kCommand5Count) press(Command5(index));
 }
 
 void Form1::pressCommand28() {
-  PressCommand28(session_);
-  sync();
+  press(Button::kBackToProtection);
 }
 
 void Form1::pressCommand35() {
-  PressCommand35(session_);
-  sync();
+  press(Button::kBackToServiceLines);
 }
 
 }  // namespace ostrel

@@ -4,10 +4,12 @@
 #include <QSize>
 #include <QString>
 #include <QWidget>
+#include <array>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/session/session.h"
@@ -40,7 +42,8 @@ class ResultPages {
 // The wizard window "Ostrel": seven pages in the tab set SSTab1, with nested tab
 // sets on pages 1, 4, 6 and 7. It owns the session of the run and mirrors it:
 // every click, text and scroll goes into the session, every press runs there,
-// and the widgets then show what the session holds.
+// and the widgets then show what the session holds. Only sync() writes what
+// the session holds into the widgets.
 class Form1 : public QWidget {
   Q_OBJECT
  public:
@@ -59,18 +62,21 @@ class Form1 : public QWidget {
   // object name and an accessible name.
   OptionGroupBox* addGroup(std::string_view array, QWidget* parent);
   QPushButton* addCommand1(int index, QWidget* parent);
+  // A button of the session's table with its control name and caption; a click presses it.
+  QPushButton* addPress(Button button, QWidget* parent);
   QPushButton* addButton(const QString& name, const QString& caption, QWidget* parent);
   QLabel* addLabel(const QString& name, const QString& text, QWidget* parent);
-  // A box the user types into; its text goes to `text` of the session.
-  QLineEdit* addTypedBox(const QString& name, const QString& accessibleName, std::string* text,
-                         QWidget* parent);
+  // A box the user types into: typed box `box` of the session (TypedBoxName).
+  QLineEdit* addTypedBox(int box, const QString& accessibleName, QWidget* parent);
   // A parameter row of a line page: label, read-only box and scroll bar, placed
   // in columns 0, 1, 2 of `row`.
   void addScrollRow(std::string_view bar, QGridLayout* grid, int row, QWidget* parent);
   // A picture place of the given size; `resource` is a path like ":/shape-flat.png".
   QLabel* addPicture(const QString& name, const QString& resource, QSize size, QWidget* parent);
-  // A "<< Back" / "Next >>" row with optional buttons before them.
+  // A "<< Back" / "Next >>" row (Command1 indices) with optional buttons before them.
   QWidget* addNavigation(int back, int next, QWidget* parent,
+                         const std::vector<QWidget*>& before = {});
+  QWidget* addNavigation(Button back, Button next, QWidget* parent,
                          const std::vector<QWidget*>& before = {});
   QTabWidget* addTabSet(const QString& name, const QStringList& captions, QWidget* parent);
 
@@ -79,6 +85,10 @@ class Form1 : public QWidget {
 
  public slots:
   void clickOption(const QString& array, int index);
+  void press(ostrel::Button button);
+  void chooseCounty(int index);
+  // Check box `check` of the touch and step frame in catalogue order (Check2 first).
+  void setTouchAndStepCheck(int check, bool ticked);
   void pressCommand1(int index);
   void pressCommand5(int index);
   void pressCommand28();
@@ -94,16 +104,18 @@ class Form1 : public QWidget {
 
  private:
   QWidget* control(const std::string& name);
+  QWidget* steered(std::size_t index);
   void syncTabs(QTabWidget* tabs, const TabSet& state);
-  void showResults(int step);
+  void showResults(ResultPage page);
 
   Session session_;
   std::unique_ptr<ResultPages> results_;
   std::unique_ptr<MessageBoxes> ownBoxes_;
   MessageBoxes* boxes_ = nullptr;
   std::map<std::string, QPointer<QWidget>> controls_;
-  std::vector<OptionGroupBox*> groups_;
-  std::vector<std::pair<QLineEdit*, std::string*>> typedBoxes_;
+  std::array<QPointer<QWidget>, kSteeredCount> steered_;
+  std::vector<std::pair<OptionGroupBox*, int>> groups_;  // with the group's catalogue place
+  std::vector<std::pair<QLineEdit*, int>> typedBoxes_;   // with the session's box
   QTabWidget* tab1_ = nullptr;
 };
 

@@ -11,7 +11,9 @@ void BuildAttributesPage(Form1& form, QWidget* page) {
   layout->addWidget(form.addGroup("Option2", page), 0, 1);
   layout->addWidget(form.addGroup("Option3", page), 0, 2);
   layout->setRowStretch(1, 1);
-  layout->addWidget(form.addNavigation(4, 5, page), 2, 0, 1, 3);
+  layout->addWidget(
+      form.addNavigation(Button::kBackFromAttributes, Button::kNextFromAttributes, page), 2, 0, 1,
+      3);
 }
 
 }  // namespace ostrel

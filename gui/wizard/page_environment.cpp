@@ -17,16 +17,14 @@ namespace {
 OptionGroupBox* NgSourceFrame(Form1& form, QWidget* page) {
   OptionGroupBox* frame = form.addGroup("Option36", page);
   QGridLayout* grid = frame->grid();
-  auto* ng = form.addTypedBox(QStringLiteral("Text6"),
-                              QStringLiteral("Lightning ground flash density (Ng)"),
-                              &form.session().Text6, frame);
+  auto* ng = form.addTypedBox(TypedBoxIndex("Text6"),
+                              QStringLiteral("Lightning ground flash density (Ng)"), frame);
   ng->setMaximumWidth(100);
   grid->addWidget(ng, 0, 1);
   grid->addWidget(
       form.addLabel(QStringLiteral("Label7(0)"), QStringLiteral("flashes/km/year"), frame), 0, 2);
-  auto* td =
-      form.addTypedBox(QStringLiteral("Text7"), QStringLiteral("Thunderstorm days per year (Td)"),
-                       &form.session().Text7, frame);
+  auto* td = form.addTypedBox(TypedBoxIndex("Text7"),
+                              QStringLiteral("Thunderstorm days per year (Td)"), frame);
   td->setMaximumWidth(100);
   grid->addWidget(td, 1, 1);
   grid->addWidget(form.addLabel(QStringLiteral("Label7(1)"), QStringLiteral("days/year"), frame), 1,
@@ -37,10 +35,7 @@ OptionGroupBox* NgSourceFrame(Form1& form, QWidget* page) {
   counties->setAccessibleName(QStringLiteral("Ng / Td for Greek counties"));
   for (const catalogue::County& c : catalogue::Counties())
     counties->addItem(Q(c.text), c.classCode);
-  QObject::connect(counties, &QComboBox::activated, &form, [&form](int index) {
-    form.session().Combo1 = index;
-    form.sync();
-  });
+  QObject::connect(counties, &QComboBox::activated, &form, &Form1::chooseCounty);
   grid->addWidget(counties, 2, 1, 1, 2);
   return frame;
 }
@@ -57,7 +52,9 @@ void BuildEnvironmentPage(Form1& form, QWidget* page) {
                              QStringLiteral("View isokeraunic map of Greece"), page);
   QObject::connect(map, &QPushButton::clicked, &form, &Form1::mapRequested);
   layout->setRowStretch(2, 1);
-  layout->addWidget(form.addNavigation(6, 7, page, {map}), 3, 0, 1, 2);
+  layout->addWidget(
+      form.addNavigation(Button::kBackFromEnvironment, Button::kNextFromEnvironment, page, {map}),
+      3, 0, 1, 2);
 }
 
 }  // namespace ostrel

@@ -13,18 +13,10 @@ namespace ostrel {
 
 namespace {
 
-QPushButton* BackToResults(Form1& form, int index, QWidget* page) {
-  auto* button =
-      form.addButton(ElementName(u"Command5", index), QStringLiteral("Back to Results"), page);
-  QObject::connect(button, &QPushButton::clicked, &form,
-                   [&form, index] { form.pressCommand5(index); });
-  return button;
-}
-
 // One line page: the groups that describe the line, its screen resistance and
 // its parameter rows, then the navigation.
-void LinePage(Form1& form, QWidget* page, const catalogue::LineControls& l, int back, int next,
-              int backToResults) {
+void LinePage(Form1& form, QWidget* page, const catalogue::LineControls& l, Button back,
+              Button next, Button backToResults) {
   auto* layout = new QGridLayout(page);
   layout->addWidget(form.addGroup(l.serviceType, page), 0, 0);
   layout->addWidget(form.addGroup(l.cableType, page), 1, 0);
@@ -54,8 +46,8 @@ void LinePage(Form1& form, QWidget* page, const catalogue::LineControls& l, int 
   layout->addWidget(parameters, 2, 2, 2, 1);
 
   layout->setRowStretch(4, 1);
-  layout->addWidget(
-      form.addNavigation(back, next, page, {BackToResults(form, backToResults, page)}), 5, 0, 1, 3);
+  layout->addWidget(form.addNavigation(back, next, page, {form.addPress(backToResults, page)}), 5,
+                    0, 1, 3);
 }
 
 void OtherServicesPage(Form1& form, QWidget* page) {
@@ -65,7 +57,10 @@ void OtherServicesPage(Form1& form, QWidget* page) {
   layout->addLayout(row, 0, 0);
   layout->setColumnStretch(1, 1);
   layout->setRowStretch(1, 1);
-  layout->addWidget(form.addNavigation(14, 15, page, {BackToResults(form, 4, page)}), 2, 0, 1, 2);
+  layout->addWidget(
+      form.addNavigation(Button::kBackFromOtherServices, Button::kNextFromOtherServices, page,
+                         {form.addPress(Button::kBackToResultsFromOtherServices, page)}),
+      2, 0, 1, 2);
 }
 
 }  // namespace
@@ -76,9 +71,13 @@ void BuildLinePages(Form1& form, QWidget* page) {
       {QStringLiteral("4.1. Power Line"), QStringLiteral("4.2. Power Line 2"),
        QStringLiteral("4.3. Telecommunication Line"), QStringLiteral("4.4. Other Services")},
       page);
-  LinePage(form, tabs->widget(0), catalogue::kLineControls[0], 8, 9, 1);
-  LinePage(form, tabs->widget(1), catalogue::kLineControls[1], 10, 11, 2);
-  LinePage(form, tabs->widget(2), catalogue::kLineControls[2], 12, 13, 3);
+  using B = Button;
+  LinePage(form, tabs->widget(0), catalogue::kLineControls[0], B::kBackFromPowerLine,
+           B::kNextFromPowerLine, B::kBackToResultsFromPowerLine);
+  LinePage(form, tabs->widget(1), catalogue::kLineControls[1], B::kBackFromPowerLine2,
+           B::kNextFromPowerLine2, B::kBackToResultsFromPowerLine2);
+  LinePage(form, tabs->widget(2), catalogue::kLineControls[2], B::kBackFromTelecomLine,
+           B::kNextFromTelecomLine, B::kBackToResultsFromTelecomLine);
   OtherServicesPage(form, tabs->widget(3));
 }
 

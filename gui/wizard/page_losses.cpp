@@ -10,7 +10,7 @@ namespace {
 
 // One loss page: its groups in a grid of `columns`, then "<< Back" and "Next >>".
 void LossPage(Form1& form, QWidget* page, std::initializer_list<std::string_view> groups,
-              int columns, int back, int next) {
+              int columns, Button back, Button next) {
   auto* layout = new QGridLayout(page);
   int i = 0;
   for (std::string_view array : groups) {
@@ -32,11 +32,15 @@ void BuildLossPages(Form1& form, QWidget* page) {
                       QStringLiteral("6.3. Type 3 - Loss of cultural heritage"),
                       QStringLiteral("6.4. Type 4 - Economic loss")},
                      page);
-  LossPage(form, tabs->widget(0), {"Option14", "Option15", "Option16", "Option25"}, 2, 18, 19);
-  LossPage(form, tabs->widget(1), {"Option17", "Option18"}, 2, 20, 21);
-  LossPage(form, tabs->widget(2), {"Option19"}, 2, 22, 23);
+  using B = Button;
+  LossPage(form, tabs->widget(0), {"Option14", "Option15", "Option16", "Option25"}, 2,
+           B::kBackFromLossOfLife, B::kNextFromLossOfLife);
+  LossPage(form, tabs->widget(1), {"Option17", "Option18"}, 2, B::kBackFromLossOfService,
+           B::kNextFromLossOfService);
+  LossPage(form, tabs->widget(2), {"Option19"}, 2, B::kBackFromLossOfHeritage,
+           B::kNextFromLossOfHeritage);
   LossPage(form, tabs->widget(3), {"Option20", "Option21", "Option22", "Option23", "Option24"}, 3,
-           24, 25);
+           B::kBackFromEconomicLoss, B::kNextFromEconomicLoss);
 }
 
 }  // namespace ostrel

@@ -19,22 +19,18 @@ HintFrame* TouchAndStepFrame(Form1& form, QWidget* page) {
   const catalogue::CheckFrame& f = catalogue::TouchAndStepFrame();
   auto* frame = new HintFrame(Q(f.frame), Q(f.frameCaption), page);
   auto* layout = new QVBoxLayout(frame);
-  for (const catalogue::CheckBox& c : catalogue::TouchAndStepChecks()) {
+  const auto checks = catalogue::TouchAndStepChecks();
+  for (std::size_t i = 0; i < checks.size(); ++i) {
+    const catalogue::CheckBox& c = checks[i];
+    // Ticked or not as the session says, at the form's first sync.
     auto* check = new QCheckBox(Q(c.caption), frame);
     check->setObjectName(Q(c.control));
     check->setAccessibleName(Q(c.caption));
-    check->setChecked(c.startTicked);
     frame->addHinted(check, Q(c.hint));
     layout->addWidget(check);
-    const QString control = Q(c.control);
-    QObject::connect(check, &QCheckBox::clicked, &form, [&form, control](bool ticked) {
-      if (control == QStringLiteral("Check2")) {
-        SetCheck2(form.session(), ticked);
-      } else {
-        SetCheck3(form.session(), control.mid(7, 1).toInt(), ticked);
-      }
-      form.sync();
-    });
+    const int index = static_cast<int>(i);
+    QObject::connect(check, &QCheckBox::clicked, &form,
+                     [&form, index](bool ticked) { form.setTouchAndStepCheck(index, ticked); });
   }
   auto* row = new QHBoxLayout;
   auto* caption = form.addLabel(Q(f.captionLabel), Q(f.captionText), frame);
@@ -62,10 +58,10 @@ void BuildProtectionPage(Form1& form, QWidget* page) {
   layout->addWidget(form.addGroup("Option26", page), 1, 0);  // type of surface
   layout->addWidget(TouchAndStepFrame(form, page), 1, 1, 1, 2);
   layout->setRowStretch(2, 1);
-  auto* backToResults =
-      form.addButton(QStringLiteral("Command5(0)"), QStringLiteral("Back to Results"), page);
-  QObject::connect(backToResults, &QPushButton::clicked, &form, [&form] { form.pressCommand5(0); });
-  layout->addWidget(form.addNavigation(16, 17, page, {backToResults}), 3, 0, 1, 3);
+  auto* backToResults = form.addPress(Button::kBackToResultsFromProtection, page);
+  layout->addWidget(form.addNavigation(Button::kBackFromProtection, Button::kNextFromProtection,
+                                       page, {backToResults}),
+                    3, 0, 1, 3);
 }
 
 }  // namespace ostrel

@@ -17,15 +17,15 @@ constexpr QSize kSketch(239, 151);
 constexpr QSize kPlan(436, 152);
 
 // Dimension boxes with their labels; the session shows only those of the chosen shape.
-QWidget* DimensionBoxes(Form1& form, QWidget* page, const QString& boxArray,
-                        const QString& labelArray, const QStringList& captions,
-                        std::string* texts) {
+QWidget* DimensionBoxes(Form1& form, QWidget* page, std::string_view firstBox,
+                        const QString& labelArray, const QStringList& captions) {
+  const int first = TypedBoxIndex(firstBox);
   auto* boxes = new QWidget(page);
   auto* grid = new QGridLayout(boxes);
   grid->setContentsMargins(0, 0, 0, 0);
   for (int i = 0; i < captions.size(); ++i) {
     auto* label = form.addLabel(ElementName(labelArray, i), captions[i], boxes);
-    auto* box = form.addTypedBox(ElementName(boxArray, i), captions[i], &texts[i], boxes);
+    auto* box = form.addTypedBox(first + i, captions[i], boxes);
     box->setMaximumWidth(120);
     label->setBuddy(box);
     grid->addWidget(label, i, 0);
@@ -61,9 +61,8 @@ void BasicStructurePage(Form1& form, QWidget* page) {
 
   const QStringList captions = {"Height (m):",  "Width (m):",    "Length (m):", "Height1 (m):",
                                 "Height2 (m):", "Diameter (m):", "Ad/b (m2):",  "Am (m2):"};
-  layout->addWidget(DimensionBoxes(form, page, QStringLiteral("Text1"), QStringLiteral("Label1"),
-                                   captions, form.session().Text1.data()),
-                    0, 1, 2, 1);
+  layout->addWidget(DimensionBoxes(form, page, "Text1(0)", QStringLiteral("Label1"), captions), 0,
+                    1, 2, 1);
 
   auto* plans = new QVBoxLayout;
   plans->addWidget(
@@ -81,7 +80,8 @@ void BasicStructurePage(Form1& form, QWidget* page) {
   }
   layout->addLayout(plans, 2, 1);
   layout->setRowStretch(3, 1);
-  layout->addWidget(form.addNavigation(0, 1, page), 4, 0, 1, 2);
+  layout->addWidget(form.addNavigation(Button::kBackToTitle, Button::kNextFromBasicStructure, page),
+                    4, 0, 1, 2);
 }
 
 void AdjacentStructurePage(Form1& form, QWidget* page) {
@@ -95,9 +95,8 @@ void AdjacentStructurePage(Form1& form, QWidget* page) {
 
   const QStringList captions = {"Height (m):",  "Width (m):",    "Length (m):", "Height1 (m):",
                                 "Height2 (m):", "Diameter (m):", "Ad/a (m2):"};
-  layout->addWidget(DimensionBoxes(form, page, QStringLiteral("Text28"), QStringLiteral("Label21"),
-                                   captions, form.session().Text28.data()),
-                    0, 1);
+  layout->addWidget(DimensionBoxes(form, page, "Text28(0)", QStringLiteral("Label21"), captions), 0,
+                    1);
   auto* comparison = new QVBoxLayout;
   comparison->addWidget(
       form.addPicture(QStringLiteral("Image13"), assets::kLinesNeitherCylindrical, kPlan, page));
@@ -109,7 +108,9 @@ void AdjacentStructurePage(Form1& form, QWidget* page) {
       form.addPicture(QStringLiteral("Image14"), assets::kLinesBothCylindrical, kPlan, page));
   layout->addLayout(comparison, 1, 1);
   layout->setRowStretch(2, 1);
-  layout->addWidget(form.addNavigation(2, 3, page), 3, 0, 1, 2);
+  layout->addWidget(form.addNavigation(Button::kBackFromAdjacentStructure,
+                                       Button::kNextFromAdjacentStructure, page),
+                    3, 0, 1, 2);
 }
 
 }  // namespace

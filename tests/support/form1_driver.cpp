@@ -19,7 +19,9 @@
 #include "core/catalogue/option_group.h"
 #include "core/catalogue/scroll_bars.h"
 #include "core/document/document.h"
+#include "gui/widgets/catalogue_text.h"
 #include "gui/widgets/option_group_box.h"
+#include "tests/support/record_comparison.h"
 
 namespace ostrel::ui_test {
 
@@ -82,12 +84,12 @@ void ClickPart(QScrollBar* bar, QStyle::SubControl part) {
   QTest::mouseClick(bar, Qt::LeftButton, {}, r.center());
 }
 
-// The "Next >>" of each input page.
-const std::map<QString, int>& NextOfPage() {
-  static const std::map<QString, int> next = {
-      {"1.1", 1},  {"1.2", 3}, {"2", 5},    {"3", 7},    {"4.1", 9},  {"4.2", 11}, {"4.3", 13},
-      {"4.4", 15}, {"5", 17},  {"6.1", 19}, {"6.2", 21}, {"6.3", 23}, {"6.4", 25}};
-  return next;
+// The "Next >>" on `page`, as Command1 index; -1 where the walk has none.
+int NextOnPage(const QString& page) {
+  for (const WalkStep& step : kWalk) {
+    if (Q(step.page) == page) return static_cast<int>(step.next);
+  }
+  return -1;
 }
 
 bool Checked(Form1& form, const QString& name) {
@@ -333,18 +335,7 @@ QString TabsProblem(Form1& form) {
 }
 
 QString RecordDifference(const Assessment& window, const Assessment& reference) {
-  const std::string a = RecordJson(window);
-  const std::string b = RecordJson(reference);
-  if (a == b) return {};
-  const auto ja = nlohmann::ordered_json::parse(a);
-  const auto jb = nlohmann::ordered_json::parse(b);
-  QString lines;
-  for (const auto& [key, value] : ja.items()) {
-    if (value.dump() != jb[key].dump()) {
-      lines += QString::fromStdString(key + ": " + value.dump() + " != " + jb[key].dump() + "\n");
-    }
-  }
-  return lines.isEmpty() ? QStringLiteral("records differ") : lines;
+  return QString::fromStdString(testing::RecordDifference(window, reference));
 }
 
 nlohmann::json SourceDocument(const char* path) {
@@ -417,8 +408,7 @@ QString WalkDocument(Form1& form, const nlohmann::json& doc) {
     if (const QString e = ApplyPage(form, doc, page); !e.isEmpty())
       return QStringLiteral("page ") + page + QStringLiteral(": ") + e;
     const QString expected = PageAfter(form, page);
-    if (!Press(&form, NextOfPage().at(page)))
-      return QStringLiteral("no \"Next >>\" on page ") + page;
+    if (!Press(&form, NextOnPage(page))) return QStringLiteral("no \"Next >>\" on page ") + page;
     if (CurrentPage(form) != expected) {
       return QStringLiteral("\"Next >>\" on page ") + page + QStringLiteral(" shows ") +
              CurrentPage(form) + QStringLiteral(" instead of ") + expected;
@@ -452,9 +442,9 @@ QString Steps(Form1& form, const QStringList& steps) {
     } else if (step.startsWith(QLatin1String("results:"))) {
       const int button = arg.toInt();
       if (button == 28) {
-        form.pressCommand28();
+        form.press(Button::kBackToProtection);
       } else if (button == 35) {
-        form.pressCommand35();
+        form.press(Button::kBackToServiceLines);
       } else {
         form.pressCommand1(button);
       }
@@ -474,7 +464,7 @@ QString Steps(Form1& form, const QStringList& steps) {
 QString WalkTo(Form1& form, const QString& target) {
   for (int presses = 0; CurrentPage(form) != target; ++presses) {
     const QString page = CurrentPage(form);
-    if (presses > 20 || !NextOfPage().count(page))
+    if (presses > 20 || NextOnPage(page) < 0)
       return QStringLiteral("page ") + target + QStringLiteral(" not reached");
     if (page == QLatin1String("1.1") && target == QLatin1String("1.2") &&
         !Click(&form, QStringLiteral("Option30(0)"))) {
@@ -484,8 +474,7 @@ QString WalkTo(Form1& form, const QString& target) {
         !Click(&form, QStringLiteral("Option37(0)"))) {
       return QStringLiteral("cannot answer Yes on page 4.1");
     }
-    if (!Press(&form, NextOfPage().at(page)))
-      return QStringLiteral("no \"Next >>\" on page ") + page;
+    if (!Press(&form, NextOnPage(page))) return QStringLiteral("no \"Next >>\" on page ") + page;
   }
   return {};
 }

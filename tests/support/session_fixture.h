@@ -9,6 +9,7 @@
 
 #include "core/record/assessment.h"
 #include "core/session/session.h"
+#include "tests/support/record_comparison.h"
 
 namespace ostrel::testing {
 
@@ -23,7 +24,7 @@ inline Session Started() {
 inline std::string TabsText(const Session& s) {
   const auto one = [](const char* name, const TabSet& t) {
     std::string text = std::string(name) + " " + std::to_string(t.current) + ":";
-    for (bool on : t.enabled) text += on ? '1' : '0';
+    for (int i = 0; i < t.count; ++i) text += t.enabled[static_cast<std::size_t>(i)] ? '1' : '0';
     return text + " ";
   };
   return one("SSTab1", s.SSTab1) + one("SSTab5", s.SSTab5) + one("SSTab3", s.SSTab3) +
@@ -34,6 +35,7 @@ inline std::string TabsText(const Session& s) {
 inline void ExpectOnlyCurrentEnabled(const Session& s) {
   for (const TabSet* t : {&s.SSTab1, &s.SSTab5, &s.SSTab3, &s.SSTab2, &s.SSTab4}) {
     for (std::size_t i = 0; i < t->enabled.size(); ++i) {
+      // Tabs beyond the set's own stay locked.
       EXPECT_EQ(t->enabled[i], static_cast<int>(i) == t->current) << TabsText(s);
     }
   }
@@ -58,11 +60,11 @@ inline void TypeTypicalInputs(Session& s) {
 
 // Every "Next >>" from page 1.1 to page 7.3 along the path the choices give.
 inline void WalkToServiceResults(Session& s) {
-  Press(s, {1});
-  if (s.record.AdjExists) Press(s, {3});
-  Press(s, {5, 7, 9});
-  if (Selected(s, "Option37") == 0) Press(s, {11});
-  Press(s, {13, 15, 17, 19, 21, 23, 25, 27, 29});
+  for (const WalkStep& step : kWalk) {
+    if (!OnPath(s, step)) continue;
+    const PressOutcome out = Press(s, step.next);
+    EXPECT_TRUE(out.accepted) << "page " << step.page << ": " << out.warning;
+  }
 }
 
 inline void ExpectSameRecord(const Assessment& actual, const Assessment& expected) {
@@ -70,15 +72,15 @@ inline void ExpectSameRecord(const Assessment& actual, const Assessment& expecte
     std::visit([&](auto member) { EXPECT_EQ(actual.*member, expected.*member) << f.name; },
                f.member);
   }
+  // Equal values may still differ in their bits (0 and -0).
+  EXPECT_EQ(RecordDifference(actual, expected), "");
 }
 
 // Names of the controls whose visibility differs between two states.
 inline std::set<std::string> ShownChanges(const Session& before, const Session& after) {
   std::set<std::string> names;
-  for (const auto* m : {&before.shown, &after.shown}) {
-    for (const auto& [name, visible] : *m) {
-      if (IsShown(before, name) != IsShown(after, name)) names.insert(name);
-    }
+  for (const SteeredControl& c : kSteeredControls) {
+    if (IsShown(before, c.name) != IsShown(after, c.name)) names.insert(std::string(c.name));
   }
   return names;
 }

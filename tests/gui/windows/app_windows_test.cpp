@@ -1,6 +1,7 @@
 // The title window, the wizard and the map hand over to each other.
 #include "gui/windows/app_windows.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -40,6 +41,16 @@ class AppWindowsTest : public QObject {
     QVERIFY(w.title().isVisible());
     QVERIFY(!w.wizard().isVisible());
     QVERIFY(!w.map().isVisible());
+  }
+
+  // The wizard and the map are built when first needed, not before the title shows.
+  void startBuildsOnlyTheTitleWindow() {
+    AppWindows w;
+    w.start();
+    QStringList built;
+    for (const QWidget* window : QApplication::topLevelWidgets()) built << window->objectName();
+    QCOMPARE(built, QStringList{QStringLiteral("Form2")});
+    QVERIFY(w.title().isVisible());
   }
 
   void titleAndWizardTakeTurnsKeepingEveryTypedValue() {

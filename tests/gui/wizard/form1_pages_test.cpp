@@ -626,7 +626,7 @@ class HintsTest : public QObject {
     const QString failed = Steps(*w, steps);
     QVERIFY2(failed.isEmpty(), qPrintable(failed));
     const std::string record = RecordJson(w->session().record);
-    const std::vector<int> selected = w->session().selected;
+    const auto selected = w->session().selected;
     const auto checks = std::pair{w->session().Check2, w->session().Check3};
     std::map<QString, QString> labels = LabelTexts(*w);
     const QString page = CurrentPage(*w);

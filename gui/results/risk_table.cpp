@@ -1,0 +1,69 @@
+#include "gui/results/risk_table.h"
+
+#include <QDate>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+
+#include "core/display/result_rows.h"
+#include "gui/results/page_printer.h"
+#include "gui/widgets/value_cells.h"
+#include "gui/wizard/form1.h"
+
+namespace ostrel {
+
+QString RiskColumnName(int column) {
+  return Q(kRiskColumnCaptions[static_cast<std::size_t>(column)]).toLower();
+}
+
+void AddRiskColumnCaptions(Form1& form, QGridLayout* table, const std::array<QString, 4>& names,
+                           QWidget* parent) {
+  for (std::size_t c = 0; c < 4; ++c) {
+    QLabel* header = form.addLabel(names[c], Q(kRiskColumnCaptions[c]), parent);
+    header->setAlignment(Qt::AlignCenter);
+    table->addWidget(header, 0, kRiskColumnStart[c], 1, 3);
+  }
+}
+
+void AddRiskSigns(Form1& form, QGridLayout* table, int gridRow, const QString& plusName,
+                  const QString& equalsName, QWidget* parent) {
+  QLabel* plus = form.addLabel(plusName, QStringLiteral("+"), parent);
+  QLabel* equals = form.addLabel(equalsName, QStringLiteral("="), parent);
+  plus->setAccessibleName(QStringLiteral("plus"));
+  equals->setAccessibleName(QStringLiteral("equals"));
+  for (QLabel* sign : {plus, equals}) sign->setAlignment(Qt::AlignCenter);
+  table->addWidget(plus, gridRow, 4);
+  table->addWidget(equals, gridRow, 8);
+}
+
+void PlaceRiskValue(QGridLayout* table, const ValueTriple& value, int gridRow, int column) {
+  const int col = kRiskColumnStart[static_cast<std::size_t>(column)];
+  table->addWidget(value.mantissa(), gridRow, col);
+  table->addWidget(value.letter(), gridRow, col + 1);
+  table->addWidget(value.exponent(), gridRow, col + 2);
+}
+
+QPushButton* AddRiskPageFoot(Form1& form, QWidget* page, QBoxLayout* layout,
+                             const RiskPageFoot& foot, std::function<void()> backToPressed,
+                             PagePrinter& printer) {
+  QLabel* date =
+      form.addLabel(Indexed("Label53", foot.dateIndex),
+                    QLocale().toString(QDate::currentDate(), QLocale::ShortFormat), page);
+  date->setAccessibleName(QStringLiteral("Date: ") + date->text());
+  QPushButton* backTo = form.addButton(QString::fromLatin1(foot.backToName),
+                                       QString::fromLatin1(foot.backToCaption), page);
+  QObject::connect(backTo, &QPushButton::clicked, &form, std::move(backToPressed));
+  QPushButton* print =
+      form.addButton(QString::fromLatin1(foot.printName), QStringLiteral("Print"), page);
+  QPushButton* back = form.addCommand1(foot.back, page);
+  QPushButton* next = form.addCommand1(foot.next, page);
+  layout->addLayout(BottomRow(date, backTo, print, back, next));
+  const std::array<QWidget*, 3> hidden{back, next, print};
+  QObject::connect(print, &QPushButton::clicked, &form,
+                   [&form, &printer, hidden] { PrintResultsPage(form, printer, hidden); });
+  return backTo;
+}
+
+}  // namespace ostrel

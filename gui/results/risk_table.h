@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QString>
+#include <array>
+#include <functional>
+
+class QGridLayout;
+class QBoxLayout;
+class QPushButton;
+class QWidget;
+
+namespace ostrel {
+
+class Form1;
+class PagePrinter;
+class ValueTriple;
+
+// The pieces that the risk pages 7.2 and 7.3 share: the sums tables with their
+// column captions and "+" / "=" signs, and the last row of the page.
+
+// Grid column of the first box of each column of a sums table (direct,
+// indirect, total, tolerable); a value takes three grid columns.
+inline constexpr std::array<int, 4> kRiskColumnStart{1, 5, 9, 13};
+
+// "direct strike": a column caption as part of a value's spoken name.
+QString RiskColumnName(int column);
+
+// The four column captions in grid row 0, named `names`.
+void AddRiskColumnCaptions(Form1& form, QGridLayout* table, const std::array<QString, 4>& names,
+                           QWidget* parent);
+
+// "+" between the direct and indirect value and "=" before the total, in `gridRow`.
+void AddRiskSigns(Form1& form, QGridLayout* table, int gridRow, const QString& plusName,
+                  const QString& equalsName, QWidget* parent);
+
+// Places a value's three controls in `gridRow` of `column` (0 to 3).
+void PlaceRiskValue(QGridLayout* table, const ValueTriple& value, int gridRow, int column);
+
+// The last row of a risk page: the date (Label53(`dateIndex`)), the "Back to
+// ..." button, "Print" and the Command1 buttons `back` and `next`, which
+// printing hides, added at the end of `layout`. Returns the "Back to ..." button.
+struct RiskPageFoot {
+  int dateIndex;
+  const char* backToName;
+  const char* backToCaption;
+  const char* printName;
+  int back;
+  int next;
+};
+QPushButton* AddRiskPageFoot(Form1& form, QWidget* page, QBoxLayout* layout,
+                             const RiskPageFoot& foot, std::function<void()> backToPressed,
+                             PagePrinter& printer);
+
+}  // namespace ostrel
