@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "gui/assets/assets.h"
+#include "gui/report/report_command.h"
 #include "gui/windows/app_windows.h"
 #include "ostrel_version.h"
 
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
     std::printf("ostrel %s\n", ostrel::kVersion);
     return 0;
   }
+  if (ostrel::IsReportCommand(argc, argv)) return ostrel::RunReportCommand(argc, argv);
   QApplication app(argc, argv);
   InitAssets();
   ostrel::AppWindows windows;

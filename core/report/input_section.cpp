@@ -209,7 +209,7 @@ constexpr std::array<std::string_view, 3> kLinePages{"4.1. Power Line", "4.2. Po
 constexpr std::array<std::string_view, 3> kLineNames{"Power line 1", "Power line 2",
                                                      "The telecommunication line"};
 
-void ScrollRow(Table& t, const Session& s, std::string_view bar, std::string_view symbol,
+void ScrollRow(Table& t, std::string_view bar, std::string_view symbol,
                double value, std::string_view unit) {
   const auto* b = catalogue::FindScrollBar(bar);
   t.rows.push_back(Row(WithoutColon(b->caption), "", symbol,
@@ -236,11 +236,11 @@ void LinePage(Section& section, const Session& s, const catalogue::LineControls&
   AddGroup(t, s, l.protection);
   AddGroup(t, s, l.apparatus);
   AddGroup(t, s, l.shield);
-  ScrollRow(t, s, l.lengthBar, "Lc" + digit, a.*f.length, "m");
+  ScrollRow(t, l.lengthBar, "Lc" + digit, a.*f.length, "m");
   if (overhead) {
-    ScrollRow(t, s, l.heightBar, "Hc" + digit, a.*f.height, "m");
+    ScrollRow(t, l.heightBar, "Hc" + digit, a.*f.height, "m");
   } else {
-    ScrollRow(t, s, l.resistivityBar, "ρ" + digit, a.*f.resistivity, "Ωm");
+    ScrollRow(t, l.resistivityBar, "ρ" + digit, a.*f.resistivity, "Ωm");
   }
   std::vector<Cell> screen = GroupRow(s, *FindGroup(l.screenKnown));
   screen[2].text = "Rs" + digit;
@@ -258,7 +258,7 @@ void LinePages(Section& section, const Session& s, const Choices& c) {
     LinePage(section, s, catalogue::kLineControls[i], present[i], type[i] == 0);
   }
   Table other = InputTable();
-  ScrollRow(other, s, "HScroll2", "", ScrollValue(s, "HScroll2"), "");
+  ScrollRow(other, "HScroll2", "", ScrollValue(s, "HScroll2"), "");
   other.rows.back()[3].text = std::to_string(ScrollValue(s, "HScroll2"));
   AddTable(section, "4.4. Other Services", std::move(other));
 }

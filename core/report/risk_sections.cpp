@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string_view>
 
 #include "core/display/plausibility.h"
@@ -47,17 +48,18 @@ Table ComponentTable() {
 
 // The rows after the components: the direct and indirect parts, the total
 // with its verdict and the tolerable value.
-void AddSums(Table& t, const Assessment& a, const std::string& direct, const std::string& indirect,
-             const RiskVerdictRow& total, bool exceeds) {
+void AddSums(Table& t, const Assessment& a, std::string_view directMeaning,
+             const std::string& direct, const std::string& indirect, const RiskVerdictRow& total,
+             bool exceeds) {
   const std::string symbol(total.symbol);
   t.rows.push_back({{symbol + " direct"},
-                    {"Sum of the components from flashes to the structure itself"},
+                    {std::string(directMeaning)},
                     {direct}});
   t.rows.push_back({{symbol + " indirect"}, {"Sum of the other components"}, {indirect}});
   t.rows.push_back({{symbol, Tone::kPlain, Mark::kNone, true},
                     {"Total risk", Tone::kPlain, Mark::kNone, true},
                     {Shown(a, total), ToneOf(exceeds), exceeds ? Mark::kCross : Mark::kTick, true}});
-  t.rows.push_back({{symbol + "T"}, {"Tolerable risk"}, {ShownTolerableText(a, total)}});
+  t.rows.push_back({{"RT"}, {"Tolerable risk"}, {ShownTolerableText(a, total)}});
 }
 
 BarChart Chart(std::string caption, std::vector<Bar> bars, const Assessment& a,
@@ -148,10 +150,12 @@ Section StructureRiskSection(const Variant& v) {
       t.rows.push_back({{std::string(row.symbol)}, {std::string(row.explanation)}, {text}});
       bars.push_back({std::string(row.symbol), a.*row.value, text});
     }
-    AddSums(t, a, Shown(a, kSummaryCells[k]), Shown(a, kSummaryCells[4 + k]), total, exceeds);
+    AddSums(t, a, "Sum of the components from flashes to the structure itself",
+            Shown(a, kSummaryCells[k]), Shown(a, kSummaryCells[4 + k]), total, exceeds);
     section.blocks.emplace_back(std::move(t));
     const std::string shares = LargestShares(bars, a.*total.value, total.symbol);
-    section.blocks.emplace_back(Chart(name, std::move(bars), a, total, exceeds));
+    section.blocks.emplace_back(
+        Chart("Components of " + name + " (logarithmic scale)", std::move(bars), a, total, exceeds));
     section.blocks.emplace_back(Paragraph{shares});
   }
   return section;
@@ -189,10 +193,12 @@ Section LineRiskSection(const Variant& v) {
       }
       // kLineSums of a line: R'2 dir, R'4 dir, R'2 indir, R'4 indir, R'2, R'4.
       const std::size_t base = li * 6 + (loss == 4 ? 1 : 0);
-      AddSums(t, a, Shown(a, kLineSums[base]), Shown(a, kLineSums[base + 2]), total, exceeds);
+      AddSums(t, a, "Sum of the components from flashes to the line itself",
+              Shown(a, kLineSums[base]), Shown(a, kLineSums[base + 2]), total, exceeds);
       section.blocks.emplace_back(std::move(t));
       const std::string shares = LargestShares(bars, a.*total.value, total.symbol);
-      section.blocks.emplace_back(Chart(name, std::move(bars), a, total, exceeds));
+      section.blocks.emplace_back(
+        Chart("Components of " + name + " (logarithmic scale)", std::move(bars), a, total, exceeds));
       section.blocks.emplace_back(Paragraph{shares});
     }
   }

@@ -13,10 +13,8 @@
 #include <limits>
 
 #include "core/report/report_numbers.h"
+#include "ostrel_version.h"
 
-#ifndef OSTREL_VERSION
-#define OSTREL_VERSION "unknown"
-#endif
 
 namespace ostrel {
 
@@ -72,6 +70,8 @@ class Layout {
     QFont f(QString::fromLatin1(kFamily));
     f.setPointSizeF(points);
     f.setBold(bold);
+    // Without ligatures the PDF's text reads back letter for letter ("fl", not "ﬂ").
+    f.setStyleStrategy(QFont::PreferNoShaping);
     return f;
   }
 
@@ -245,11 +245,11 @@ class Layout {
         const double tx = xOf(tolerable);
         QPen pen(QColor(0, 0, 0), 0.6 * m1 / 2, Qt::DashLine);
         p.setPen(pen);
-        p.drawLine(QPointF(tx, plotTop - 2.5 * m1), QPointF(tx, plotBottom));
+        p.drawLine(QPointF(tx, plotTop - 0.5 * m1), QPointF(tx, plotBottom));
         p.setPen(Qt::black);
         const double tw = 60 * m1;
         const double lx = std::clamp(tx - tw / 2, plotL, plotR - tw);
-        p.drawText(QRectF(lx, plotTop - 4 * m1, tw, 4 * m1), Qt::AlignHCenter | Qt::AlignBottom,
+        p.drawText(QRectF(lx, plotTop - 4.5 * m1, tw, 4 * m1), Qt::AlignHCenter | Qt::AlignBottom,
                    tolerableText);
       }
     });
@@ -337,7 +337,7 @@ bool PaintReport(const report::Report& r, QPagedPaintDevice& device) {
   if (!p.begin(&device)) return false;
   const QFont small = layout.font(8);
   const QString title = Q(r.title);
-  const QString footerLeft = QStringLiteral("Ostrel " OSTREL_VERSION);
+  const QString footerLeft = QStringLiteral("Ostrel ") + QString::fromLatin1(kVersion);
   const QString footerRight = Q(r.date);
   const QString of = QStringLiteral(" of ") + QString::number(pages.size());
   for (std::size_t i = 0; i < pages.size(); ++i) {
@@ -377,7 +377,7 @@ bool WriteReportPdf(const report::Report& r, const QString& path, QString* error
   QPdfWriter writer(&file);
   writer.setResolution(600);
   writer.setTitle(Q(r.title));
-  writer.setCreator(QStringLiteral("Ostrel " OSTREL_VERSION));
+  writer.setCreator(QStringLiteral("Ostrel ") + QString::fromLatin1(kVersion));
   if (!PaintReport(r, writer)) {
     if (error) *error = QStringLiteral("the report could not be painted");
     return false;
