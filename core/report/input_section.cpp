@@ -76,8 +76,8 @@ std::vector<Cell> GroupRow(const Session& s, const OptionGroup& g,
   std::string value;
   if (!g.writes.empty()) {
     if (parts.symbol.empty()) parts.symbol = std::string(g.writes.front());
-    value = Quantity(s.record.**DoubleField(g.writes.front())) +
-            std::string(UnitOf(g.writes.front()));
+    value =
+        Quantity(s.record.**DoubleField(g.writes.front())) + std::string(UnitOf(g.writes.front()));
   }
   return Row(input, choice, parts.symbol, value, parts.source);
 }
@@ -177,8 +177,8 @@ std::vector<Cell> NgRow(const Assessment& a, const Choices& c) {
     choice = known ? std::string(county.text) : std::string("no county chosen");
     source = "county list, class " + std::to_string(county.classCode);
   }
-  return Row("Lightning ground flash density", choice, "Ng",
-             Quantity(a.Ng) + " flashes/km²/year", source);
+  return Row("Lightning ground flash density", choice, "Ng", Quantity(a.Ng) + " flashes/km²/year",
+             source);
 }
 
 void EnvironmentPage(Section& section, const Session& s, const Choices& c) {
@@ -209,8 +209,8 @@ constexpr std::array<std::string_view, 3> kLinePages{"4.1. Power Line", "4.2. Po
 constexpr std::array<std::string_view, 3> kLineNames{"Power line 1", "Power line 2",
                                                      "The telecommunication line"};
 
-void ScrollRow(Table& t, std::string_view bar, std::string_view symbol,
-               double value, std::string_view unit) {
+void ScrollRow(Table& t, std::string_view bar, std::string_view symbol, double value,
+               std::string_view unit) {
   const auto* b = catalogue::FindScrollBar(bar);
   t.rows.push_back(Row(WithoutColon(b->caption), "", symbol,
                        Quantity(value) + " " + std::string(unit), "scroll bar"));
@@ -222,9 +222,9 @@ void LinePage(Section& section, const Session& s, const catalogue::LineControls&
   const std::string digit = std::to_string(l.line);
   if (!present) {
     section.blocks.emplace_back(Heading{std::string(kLinePages[i]), 2});
-    section.blocks.emplace_back(
-        Paragraph{std::string(kLineNames[i]) + " is absent: it has no collection areas, no "
-                                               "dangerous events and no risks of its own."});
+    section.blocks.emplace_back(Paragraph{std::string(kLineNames[i]) +
+                                          " is absent: it has no collection areas, no "
+                                          "dangerous events and no risks of its own."});
     return;
   }
   const Assessment& a = s.record;
@@ -292,8 +292,7 @@ void LossPages(Section& section, const Session& s) {
       {"6.1. Type 1 - Loss of human life", {"Option14", "Option15", "Option16", "Option25"}},
       {"6.2. Type 2 - Loss of essential public services", {"Option17", "Option18"}},
       {"6.3. Type 3 - Loss of cultural heritage", {"Option19"}},
-      {"6.4. Type 4 - Economic loss",
-       {"Option20", "Option21", "Option22", "Option23", "Option24"}},
+      {"6.4. Type 4 - Economic loss", {"Option20", "Option21", "Option22", "Option23", "Option24"}},
   };
   for (const Page& p : pages) {
     Table t = InputTable();

@@ -33,7 +33,8 @@ constexpr const char* kNotes[][2] = {
      "lines and the other services."},
     {"Unscreened lines",
      "An unscreened line has withstand currents Ia of 0, so that its probabilities P'B, P'C, P'V "
-     "and P'W are 1 (below 3 kA the table is not interpolated). For a screened line Ia = "
+     "and P'W are 1 (below 3 kA the table is not interpolated), except where the surge protection "
+     "rule below sets P'B and P'C. For a screened line Ia = "
      "n·25·Uw/(Rs·Kd·Kp) and Ia' = 25·Uw/(Rs·Kd·Kp), in kA; the telecommunication line's Ia' is "
      "capped at 40 kA. Between the points of the table the probabilities are interpolated "
      "linearly. A screen resistance given as unknown is taken as Rs = 10 Ω/km. PLD and PLI are "

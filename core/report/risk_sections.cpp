@@ -52,13 +52,12 @@ void AddSums(Table& t, const Assessment& a, std::string_view directMeaning,
              const std::string& direct, const std::string& indirect, const RiskVerdictRow& total,
              bool exceeds) {
   const std::string symbol(total.symbol);
-  t.rows.push_back({{symbol + " direct"},
-                    {std::string(directMeaning)},
-                    {direct}});
+  t.rows.push_back({{symbol + " direct"}, {std::string(directMeaning)}, {direct}});
   t.rows.push_back({{symbol + " indirect"}, {"Sum of the other components"}, {indirect}});
-  t.rows.push_back({{symbol, Tone::kPlain, Mark::kNone, true},
-                    {"Total risk", Tone::kPlain, Mark::kNone, true},
-                    {Shown(a, total), ToneOf(exceeds), exceeds ? Mark::kCross : Mark::kTick, true}});
+  t.rows.push_back(
+      {{symbol, Tone::kPlain, Mark::kNone, true},
+       {"Total risk", Tone::kPlain, Mark::kNone, true},
+       {Shown(a, total), ToneOf(exceeds), exceeds ? Mark::kCross : Mark::kTick, true}});
   t.rows.push_back({{"RT"}, {"Tolerable risk"}, {ShownTolerableText(a, total)}});
 }
 
@@ -101,8 +100,7 @@ std::string ProjectValue(const std::string& v) {
 
 }  // namespace
 
-std::string LargestShares(const std::vector<Bar>& components, double total,
-                          std::string_view risk) {
+std::string LargestShares(const std::vector<Bar>& components, double total, std::string_view risk) {
   std::vector<const Bar*> order;
   for (const Bar& b : components) {
     if (b.value > 0) order.push_back(&b);
@@ -138,8 +136,8 @@ Section StructureRiskSection(const Variant& v) {
     const ComponentFrame& frame = kComponentFrames[k];
     const RiskVerdictRow& total = kStructureVerdictRows[k];
     const bool exceeds = v.session.structureVerdicts.exceeds[k];
-    const std::string name = std::string(total.symbol) + " - " +
-                             std::string(WithoutColon(total.caption));
+    const std::string name =
+        std::string(total.symbol) + " - " + std::string(WithoutColon(total.caption));
     section.blocks.emplace_back(Heading{name, 2});
 
     Table t = ComponentTable();
@@ -154,8 +152,8 @@ Section StructureRiskSection(const Variant& v) {
             Shown(a, kSummaryCells[k]), Shown(a, kSummaryCells[4 + k]), total, exceeds);
     section.blocks.emplace_back(std::move(t));
     const std::string shares = LargestShares(bars, a.*total.value, total.symbol);
-    section.blocks.emplace_back(
-        Chart("Components of " + name + " (logarithmic scale)", std::move(bars), a, total, exceeds));
+    section.blocks.emplace_back(Chart("Components of " + name + " (logarithmic scale)",
+                                      std::move(bars), a, total, exceeds));
     section.blocks.emplace_back(Paragraph{shares});
   }
   return section;
@@ -187,8 +185,7 @@ Section LineRiskSection(const Variant& v) {
         if (row.line != line || row.caption[3] - '0' != loss) continue;
         const std::string symbol(WithoutColon(row.caption));
         const std::string text = Shown(a, row);
-        t.rows.push_back(
-            {{symbol}, {std::string(LineComponentMeaning(row.caption[2]))}, {text}});
+        t.rows.push_back({{symbol}, {std::string(LineComponentMeaning(row.caption[2]))}, {text}});
         bars.push_back({symbol, a.*row.value, text});
       }
       // kLineSums of a line: R'2 dir, R'4 dir, R'2 indir, R'4 indir, R'2, R'4.
@@ -197,8 +194,8 @@ Section LineRiskSection(const Variant& v) {
               Shown(a, kLineSums[base]), Shown(a, kLineSums[base + 2]), total, exceeds);
       section.blocks.emplace_back(std::move(t));
       const std::string shares = LargestShares(bars, a.*total.value, total.symbol);
-      section.blocks.emplace_back(
-        Chart("Components of " + name + " (logarithmic scale)", std::move(bars), a, total, exceeds));
+      section.blocks.emplace_back(Chart("Components of " + name + " (logarithmic scale)",
+                                        std::move(bars), a, total, exceeds));
       section.blocks.emplace_back(Paragraph{shares});
     }
   }
@@ -217,7 +214,8 @@ Section CoverSection(const ReportInput& in) {
       {"Site", &in.project.Site},           {"Engineer", &in.project.Engineer},
       {"Reference", &in.project.Reference}, {"Notes", &in.project.Notes},
   };
-  for (const auto& [caption, value] : fields) project.rows.push_back({{caption}, {ProjectValue(*value)}});
+  for (const auto& [caption, value] : fields)
+    project.rows.push_back({{caption}, {ProjectValue(*value)}});
   project.rows.push_back({{"Date"}, {in.date}});
   project.rows.push_back({{"Method"}, {kMethod}});
   section.blocks.emplace_back(std::move(project));
@@ -251,9 +249,9 @@ Section CoverSection(const ReportInput& in) {
     }
     section.blocks.emplace_back(std::move(t));
     const bool structureExceeds = a.All != 0;
-    section.blocks.emplace_back(Paragraph{
-        std::string(structureExceeds ? kMoreProtectionRequired : kStructureProtected),
-        ToneOf(structureExceeds), true});
+    section.blocks.emplace_back(
+        Paragraph{std::string(structureExceeds ? kMoreProtectionRequired : kStructureProtected),
+                  ToneOf(structureExceeds), true});
     if (present[0] || present[1] || present[2]) {
       const bool linesExceed = a.All2 != 0;
       section.blocks.emplace_back(
@@ -295,8 +293,9 @@ Section ComparisonSection(const ReportInput& in) {
     rows.push_back({&kStructureVerdictRows[k], false, k});
   for (std::size_t j = 0; j < kLineVerdictRows.size(); ++j) {
     const std::size_t li = static_cast<std::size_t>(kLineVerdictRows[j].line - 1);
-    const bool anywhere = std::any_of(in.variants.begin(), in.variants.end(),
-                                      [&](const Variant& v) { return PresentLines(v.session)[li]; });
+    const bool anywhere =
+        std::any_of(in.variants.begin(), in.variants.end(),
+                    [&](const Variant& v) { return PresentLines(v.session)[li]; });
     if (anywhere) rows.push_back({&kLineVerdictRows[j], true, j});
   }
 
@@ -325,7 +324,8 @@ Section ComparisonSection(const ReportInput& in) {
       const bool exceeds = r.line ? v.session.serviceVerdicts.exceeds[r.index]
                                   : v.session.structureVerdicts.exceeds[r.index];
       std::string text = Shown(v.session.record, *r.row);
-      if (vi > 0 && firstPresent) text += "\n" + FactorText(firstValue, v.session.record.*r.row->value);
+      if (vi > 0 && firstPresent)
+        text += "\n" + FactorText(firstValue, v.session.record.*r.row->value);
       cells.push_back({text, ToneOf(exceeds), exceeds ? Mark::kCross : Mark::kTick});
     }
     t.rows.push_back(std::move(cells));

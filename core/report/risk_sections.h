@@ -24,8 +24,7 @@ Section ComparisonSection(const ReportInput& in);
 
 // "RV1 is 58 % of R1, RB1 is 30 % of R1 and RZ1 is 7 % of R1." for the two or
 // three largest non-zero components; `total` names the risk.
-std::string LargestShares(const std::vector<Bar>& components, double total,
-                          std::string_view risk);
+std::string LargestShares(const std::vector<Bar>& components, double total, std::string_view risk);
 
 // The factor by which `value` lowers `first`: "lowered 12.3 times", "raised
 // 2.05 times", "unchanged", "lowered to 0".

@@ -15,7 +15,6 @@
 #include "core/report/report_numbers.h"
 #include "ostrel_version.h"
 
-
 namespace ostrel {
 
 namespace {
@@ -139,7 +138,8 @@ class Layout {
     for (int w : t.widths) x.push_back(x.back() + width_ * w / std::max(total, 1));
 
     std::vector<Cell> header;
-    for (const std::string& c : t.columns) header.push_back(Cell{c, Tone::kPlain, Mark::kNone, true});
+    for (const std::string& c : t.columns)
+      header.push_back(Cell{c, Tone::kPlain, Mark::kNone, true});
     const double headerHeight = rowHeight(header, x, body, bold, pad);
 
     bool headerOnPage = false;
@@ -349,8 +349,8 @@ bool PaintReport(const report::Report& r, QPagedPaintDevice& device) {
     const QFontMetricsF fm(small, &device);
     p.drawText(header, Qt::AlignRight | Qt::AlignBottom, page);
     p.drawText(QRectF(0, 0, width - fm.horizontalAdvance(page) - mm(5), header.height()),
-               Qt::AlignLeft | Qt::AlignBottom, fm.elidedText(title, Qt::ElideRight,
-                                                              width - fm.horizontalAdvance(page) - mm(5)));
+               Qt::AlignLeft | Qt::AlignBottom,
+               fm.elidedText(title, Qt::ElideRight, width - fm.horizontalAdvance(page) - mm(5)));
     p.setPen(QPen(QColor(120, 120, 120), 0));
     p.drawLine(QPointF(0, header.bottom() + mm(1)), QPointF(width, header.bottom() + mm(1)));
     const double footerTop = paint.height() - mm(kFooterMm) + mm(3);
