@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/document/assessment_file.h"
 #include "core/session/session.h"
 
 namespace ostrel {
@@ -11,11 +12,14 @@ namespace ostrel {
 // An assessment document: a JSON object keyed by control names that holds what
 // the user would have chosen, typed and scrolled on the input pages.
 
-// Applies the document to a freshly started session: every option group takes
-// its selected index (a key left out keeps its start state) and its choice
-// handling runs as for a click, groups that select other groups first; then
-// the check boxes, texts, county and scroll bars. A malformed document leaves
-// a one-line message naming the key.
+// Applies one variant's inputs to a freshly started session: every option
+// group takes its selected index (a key left out keeps its start state) and its
+// choice handling runs as for a click, groups that select other groups first;
+// then the check boxes, texts, county and scroll bars.
+void ApplyInputs(Session& s, const VariantInputs& inputs);
+
+// Reads the document (an assessment file; its first variant) and applies it.
+// A malformed document leaves a one-line message naming the key.
 std::optional<std::string> ApplyDocument(Session& s, std::string_view json);
 
 // "Next >>" of every input page in the wizard's order up to the service risk
@@ -26,8 +30,10 @@ std::optional<std::string> WalkToResults(Session& s);
 struct Evaluation {
   Session session;
   std::optional<std::string> error;  // refused document or refused box
+  std::string refusedBox;            // "adjacent structure, Text28[0]" for a refused box
 };
 Evaluation Evaluate(std::string_view json);
+Evaluation Evaluate(const VariantInputs& inputs);
 
 // The start-state document with every key, pretty-printed.
 std::string TemplateDocument();

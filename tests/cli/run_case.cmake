@@ -3,7 +3,7 @@
 #   cmake -DOSTREL_CALC=<binary> -DCASE=<case file> -DWORK=<scratch dir> -P run_case.cmake
 #
 # The case file (written by ostrel_cli_test in CMakeLists.txt) sets:
-#   MODE            PLAIN (default), JSONL_AGREES or TEMPLATE_ROUNDTRIP
+#   MODE            PLAIN (default), JSONL_AGREES, TEMPLATE_ROUNDTRIP or SAVE_ROUNDTRIP
 #   ARGS            arguments of the run
 #   STDIN           file fed to standard input (default: empty input)
 #   EXIT            expected exit status
@@ -94,6 +94,9 @@ elseif(MODE STREQUAL "JSONL_AGREES")
       string(REGEX REPLACE "\n$" "" expected "${run_out}")
     elseif(run_rc EQUAL 2)
       string(REGEX REPLACE "\n$" "" message "${run_err}")
+      # Alone, a refused box also names where it is; a line's answer keeps
+      # the wizard's warning as it is.
+      string(REGEX REPLACE "^(Unacceptable value for [^(]*) \\([^)]*\\)$" "\\1" message "${message}")
       string(REPLACE "\\" "\\\\" message "${message}")
       string(REPLACE "\"" "\\\"" message "${message}")
       set(expected "{\"error\": \"${message}\"}")
@@ -135,6 +138,41 @@ elseif(MODE STREQUAL "TEMPLATE_ROUNDTRIP")
       endif()
     endforeach()
   endif()
+
+elseif(MODE STREQUAL "SAVE_ROUNDTRIP")
+  # ARGS is the file. Saved once and saved again: the same bytes; every
+  # variant gives the same record from the saved file as from the original.
+  # Standard output is the first save, for the case's own checks.
+  run_calc("" --save ${WORK}/once.ostrel ${ARGS})
+  if(NOT run_rc EQUAL 0)
+    fail("--save ended with ${run_rc}: ${run_err}")
+  endif()
+  run_calc("" --save ${WORK}/twice.ostrel ${WORK}/once.ostrel)
+  file(READ ${WORK}/once.ostrel once)
+  file(READ ${WORK}/twice.ostrel twice)
+  if(NOT once STREQUAL twice)
+    fail("saving the saved file changed it:\n${once}\n  became\n${twice}")
+  endif()
+  string(REGEX MATCHALL "\"Name\": \"[^\"]*\"" names "${once}")
+  if(NOT names)
+    set(names "first")
+  endif()
+  foreach(name IN LISTS names)
+    string(REGEX REPLACE "^\"Name\": \"(.*)\"$" "\\1" name "${name}")
+    set(pick "")
+    if(NOT name STREQUAL "first")
+      set(pick --variant ${name})
+    endif()
+    run_calc("" --json ${pick} ${ARGS})
+    set(original "${run_out}")
+    run_calc("" --json ${pick} ${WORK}/once.ostrel)
+    if(NOT original STREQUAL run_out)
+      fail("variant ${name}: the saved file gives another record")
+    endif()
+  endforeach()
+  set(run_out "${once}")
+  set(run_err "")
+  set(run_rc 0)
 
 else()
   message(FATAL_ERROR "unknown MODE ${MODE}")

@@ -1,0 +1,337 @@
+#include "apps/ostrel-calc/calculator.h"
+
+#include <charconv>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "core/advisor/advice_json.h"
+#include "core/document/assessment_file.h"
+#include "core/document/document.h"
+#include "core/document/summary.h"
+#include "ostrel_version.h"
+
+namespace {
+
+constexpr int kUsageOrIoError = 1;
+constexpr int kRefused = 2;
+
+void Usage(std::ostream& out) {
+  out << "usage: ostrel-calc [--json] [--variant NAME] FILE|-\n"
+         "       ostrel-calc --jsonl < documents\n"
+         "       ostrel-calc --template\n"
+         "       ostrel-calc --save OUT.ostrel FILE|-\n"
+         "       ostrel-calc --advise FILE [--variant NAME] [--costs COSTS.json]\n"
+         "                   [--targets R1,R4,Rj41,...] [--max N]\n"
+         "       ostrel-calc --version\n"
+         "\n"
+         "Reads an assessment file (.ostrel, or a JSON object keyed by control names),\n"
+         "walks every \"Next >>\" of the wizard and prints the results.\n"
+         "  FILE            the file; - reads standard input\n"
+         "  --json          print every field of the record as one JSON object\n"
+         "  --variant NAME  the variant for --json (without it, the first)\n"
+         "  --jsonl         one document per input line, one JSON object per output line\n"
+         "  --template      print the start-state document with every key\n"
+         "  --save OUT      write the file again as the window saves it, in its own form\n"
+         "  --advise        print the cheapest sets of measures that meet the targets as JSON\n"
+         "  --version       print the version\n";
+}
+
+bool ReadAll(std::istream& in, std::string& out) {
+  // A failed read (a directory, an I/O error) throws from inside the stream
+  // buffer whatever the stream's exception mask says.
+  try {
+    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  } catch (const std::ios_base::failure&) {
+    return false;
+  }
+  return !in.bad();
+}
+
+std::string JsonString(std::string_view text) {
+  std::string out = "\"";
+  for (char ch : text) {
+    if (ch == '"' || ch == '\\') {
+      out += '\\';
+      out += ch;
+    } else if (static_cast<unsigned char>(ch) < 0x20) {
+      char buf[8];
+      std::snprintf(buf, sizeof buf, "\\u%04x", ch);
+      out += buf;
+    } else {
+      out += ch;
+    }
+  }
+  return out + "\"";
+}
+
+int JsonLines() {
+  std::string line;
+  while (std::getline(std::cin, line)) {
+    const ostrel::Evaluation e = ostrel::Evaluate(line);
+    if (e.error) {
+      std::cout << "{\"error\": " << JsonString(*e.error) << "}\n";
+    } else {
+      std::cout << ostrel::RecordJson(e.session.record) << '\n';
+    }
+  }
+  std::cout.flush();
+  if (std::cin.bad() || !std::cout) {
+    std::cerr << "ostrel-calc: error reading standard input or writing standard output\n";
+    return kUsageOrIoError;
+  }
+  return 0;
+}
+
+// The warning of a refused box with the box it names, for a reader who has
+// to find it in the file.
+std::string RefusalLine(const ostrel::Evaluation& e) {
+  return e.refusedBox.empty() ? *e.error : *e.error + " (" + e.refusedBox + ")";
+}
+
+bool WriteOut(const std::string& text) {
+  std::cout << text;
+  std::cout.flush();
+  if (!std::cout) {
+    std::cerr << "ostrel-calc: cannot write standard output\n";
+    return false;
+  }
+  return true;
+}
+
+int Save(const ostrel::AssessmentFile& read, const std::string& out) {
+  // What the window holds after opening the file: every input of every
+  // variant, in the file's own form.
+  ostrel::AssessmentFile file = read;
+  file.format = ostrel::AssessmentFile::kFormat;
+  for (ostrel::Variant& v : file.variants) {
+    ostrel::Session s;
+    ostrel::StartSession(s);
+    ostrel::ApplyInputs(s, v.inputs);
+    v.inputs = ostrel::InputsOf(s);
+  }
+  const std::string text = ostrel::WriteAssessmentFile(file);
+  std::ofstream f(out, std::ios::binary | std::ios::trunc);
+  f << text;
+  f.close();
+  if (!f) {
+    std::cerr << "ostrel-calc: cannot write " << out << "\n";
+    return kUsageOrIoError;
+  }
+  return 0;
+}
+
+int Summaries(const ostrel::AssessmentFile& file) {
+  // A file of today's form prints as it always has; variants each under their name.
+  const bool named = file.hasVariantsKey;
+  int status = 0;
+  std::string text;
+  for (std::size_t i = 0; i < file.variants.size(); ++i) {
+    const ostrel::Variant& v = file.variants[i];
+    const ostrel::Evaluation e = ostrel::Evaluate(v.inputs);
+    if (named) text += (i ? "\n" : "") + std::string("Variant: ") + v.name + "\n\n";
+    if (e.error) {
+      std::cerr << (named ? "variant \"" + v.name + "\": " : "") << RefusalLine(e) << '\n';
+      status = kRefused;
+      if (named) text += "(refused: " + RefusalLine(e) + ")\n";
+    } else {
+      text += ostrel::Summary(e.session);
+    }
+  }
+  if (status == kRefused && !named) return status;
+  if (!WriteOut(text)) return kUsageOrIoError;
+  return status;
+}
+
+bool ReadPath(const std::string& path, std::string& text) {
+  if (path == "-") return ReadAll(std::cin, text);
+  std::ifstream file(path, std::ios::binary);
+  return file && ReadAll(file, text);
+}
+
+// The file's own "Costs" in the shape of a --costs file, so that both are
+// checked by the same reader.
+std::string CostsJson(const std::vector<ostrel::ControlCosts>& costs) {
+  std::string out = "{";
+  for (const ostrel::ControlCosts& c : costs) {
+    if (out.size() > 1) out += ", ";
+    out += JsonString(c.control) + ": [";
+    for (std::size_t i = 0; i < c.costs.size(); ++i) {
+      char buf[32];
+      const auto r = std::to_chars(buf, buf + sizeof buf, c.costs[i]);
+      out += (i ? ", " : "") + std::string(buf, r.ptr);
+    }
+    out += "]";
+  }
+  return out + "}";
+}
+
+const ostrel::Variant* FindVariant(const ostrel::AssessmentFile& file,
+                                   const std::optional<std::string>& name) {
+  if (!name) return &file.variants.front();
+  for (const auto& v : file.variants) {
+    if (v.name == *name) return &v;
+  }
+  return nullptr;
+}
+
+// --advise FILE [--variant NAME] [--costs F] [--targets LIST] [--max N]
+int Advise(int argc, char** argv) {
+  ostrel::advisor::AdviceRequest request;
+  std::string path, costsPath;
+  std::optional<std::string> variant;
+  for (int i = 2; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    const bool hasValue = i + 1 < argc;
+    if (arg == "--costs" && hasValue && costsPath.empty()) {
+      costsPath = argv[++i];
+    } else if (arg == "--variant" && hasValue && !variant) {
+      variant = argv[++i];
+    } else if (arg == "--targets" && hasValue && !request.targets) {
+      request.targets.emplace();
+      if (auto e = ostrel::advisor::ReadTargets(argv[++i], *request.targets)) {
+        std::cerr << "ostrel-calc: " << *e << "\n";
+        return kUsageOrIoError;
+      }
+    } else if (arg == "--max" && hasValue) {
+      const std::string_view v = argv[++i];
+      const auto r = std::from_chars(v.data(), v.data() + v.size(), request.max);
+      if (r.ec != std::errc() || r.ptr != v.data() + v.size() || request.max < 1) {
+        std::cerr << "ostrel-calc: --max expects a whole number of 1 or more\n";
+        return kUsageOrIoError;
+      }
+    } else if (path.empty() && (arg == "-" || !arg.starts_with("-"))) {
+      path = std::string(arg);
+    } else {
+      std::cerr << "ostrel-calc: unexpected argument '" << arg << "'\n";
+      Usage(std::cerr);
+      return kUsageOrIoError;
+    }
+  }
+  std::string text, costs;
+  if (path.empty()) {
+    Usage(std::cerr);
+    return kUsageOrIoError;
+  }
+  if (!ReadPath(path, text)) {
+    std::cerr << "ostrel-calc: cannot read " << path << "\n";
+    return kUsageOrIoError;
+  }
+  if (!costsPath.empty() && !ReadPath(costsPath, costs)) {
+    std::cerr << "ostrel-calc: cannot read " << costsPath << "\n";
+    return kUsageOrIoError;
+  }
+  auto read = ostrel::ReadAssessmentFile(text);
+  if (const auto* error = std::get_if<std::string>(&read)) {
+    std::cerr << *error << '\n';
+    return kRefused;
+  }
+  const auto& file = std::get<ostrel::AssessmentFile>(read);
+  const ostrel::Variant* chosen = FindVariant(file, variant);
+  if (!chosen) {
+    std::cerr << "the file has no variant named " << JsonString(*variant) << '\n';
+    return kRefused;
+  }
+  ostrel::Session s;
+  ostrel::StartSession(s);
+  ostrel::ApplyInputs(s, chosen->inputs);
+  // The file's costs first, then the --costs file over them.
+  std::optional<std::string> error;
+  if (file.costs) error = ostrel::advisor::ReadCosts(CostsJson(*file.costs), request.costs);
+  if (!error && !costsPath.empty()) error = ostrel::advisor::ReadCosts(costs, request.costs);
+  std::string json;
+  if (!error) error = ostrel::advisor::AdviceJson(s, request, json);
+  if (error) {
+    std::cerr << *error << '\n';
+    return kRefused;
+  }
+  return WriteOut(json + "\n") ? 0 : kUsageOrIoError;
+}
+
+}  // namespace
+
+int RunCalculator(int argc, char** argv) {
+  std::ios::sync_with_stdio(false);
+  bool json = false;
+  std::string path;
+  bool havePath = false;
+  std::optional<std::string> variant;
+  std::optional<std::string> saveTo;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "--help" || arg == "-h") {
+      Usage(std::cout);
+      return 0;
+    } else if (arg == "--version" && argc == 2) {
+      std::cout << "ostrel-calc " << ostrel::kVersion << '\n';
+      return 0;
+    } else if (arg == "--advise" && i == 1) {
+      return Advise(argc, argv);
+    } else if (arg == "--template" && argc == 2) {
+      std::cout << ostrel::TemplateDocument();
+      return 0;
+    } else if (arg == "--jsonl" && argc == 2) {
+      return JsonLines();
+    } else if (arg == "--json" && !json && !saveTo) {
+      json = true;
+    } else if (arg == "--variant" && !variant && !saveTo && i + 1 < argc) {
+      variant = argv[++i];
+    } else if (arg == "--save" && !saveTo && !json && !variant && i + 1 < argc) {
+      saveTo = argv[++i];
+    } else if (!havePath && (arg == "-" || !arg.starts_with("-"))) {
+      path = std::string(arg);
+      havePath = true;
+    } else {
+      std::cerr << "ostrel-calc: unexpected argument '" << arg << "'\n";
+      Usage(std::cerr);
+      return kUsageOrIoError;
+    }
+  }
+  if (!havePath || (variant && !json)) {
+    Usage(std::cerr);
+    return kUsageOrIoError;
+  }
+
+  std::string text;
+  if (path == "-") {
+    if (!ReadAll(std::cin, text)) {
+      std::cerr << "ostrel-calc: cannot read standard input\n";
+      return kUsageOrIoError;
+    }
+  } else {
+    std::ifstream file(path, std::ios::binary);
+    if (!file || !ReadAll(file, text)) {
+      std::cerr << "ostrel-calc: cannot read " << path << "\n";
+      return kUsageOrIoError;
+    }
+  }
+
+  auto read = ostrel::ReadAssessmentFile(text);
+  if (const auto* error = std::get_if<std::string>(&read)) {
+    std::cerr << *error << '\n';
+    return kRefused;
+  }
+  const auto& file = std::get<ostrel::AssessmentFile>(read);
+  if (saveTo) return Save(file, *saveTo);
+  if (!json) return Summaries(file);
+
+  const ostrel::Variant* chosen = FindVariant(file, variant);
+  {
+    if (!chosen) {
+      std::cerr << "the file has no variant named " << JsonString(*variant) << '\n';
+      return kRefused;
+    }
+  }
+  const ostrel::Evaluation e = ostrel::Evaluate(chosen->inputs);
+  if (e.error) {
+    std::cerr << RefusalLine(e) << '\n';
+    return kRefused;
+  }
+  return WriteOut(ostrel::RecordJson(e.session.record) + "\n") ? 0 : kUsageOrIoError;
+}

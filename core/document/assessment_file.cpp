@@ -1,0 +1,731 @@
+#include "core/document/assessment_file.h"
+
+#include <rapidjson/document.h>
+#include <rapidjson/error/en.h>
+
+#include <algorithm>
+#include <bitset>
+#include <cctype>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+#include "core/catalogue/counties.h"
+#include "core/catalogue/option_group.h"
+#include "core/catalogue/scroll_bars.h"
+#include "core/document/json_text.h"
+#include "core/session/number_text.h"
+#include "core/session/session.h"
+
+namespace ostrel {
+
+VariantInputs::VariantInputs()
+    : selected(catalogue::OptionGroups().size(), -1), scroll(catalogue::ScrollBars().size()) {}
+
+namespace {
+
+using JsonValue = rapidjson::Value;
+
+std::string_view View(const JsonValue& v) {
+  return {v.GetString(), v.GetStringLength()};
+}
+
+// The key as a JSON string, so that a key holding a line break or a control
+// character still gives a one-line message.
+std::string Quoted(std::string_view key) {
+  std::string out;
+  AppendJsonString(out, key);
+  return out;
+}
+
+// --- Control keys ------------------------------------------------------------
+
+enum class Control { kGroup, kScroll, kText1, kText28, kText6, kText7, kCombo1, kCheck2, kCheck3 };
+
+struct ControlKey {
+  Control kind;
+  int index = 0;  // of the group or scroll bar
+  int slot = 0;   // distinct for every control key, for finding a key given twice
+};
+
+constexpr int kMaxSlots = 256;
+
+struct ControlIndex {
+  // Option groups and scroll bars by the number after their prefix.
+  std::array<short, 1000> groupByNumber{};
+  std::array<short, 1000> scrollByNumber{};
+  int groups = 0;
+  int scrolls = 0;
+};
+
+int NumberAfter(std::string_view name, std::string_view prefix) {
+  // Only the plain spelling: "Option6", never "Option06".
+  if (!name.starts_with(prefix)) return -1;
+  name.remove_prefix(prefix.size());
+  if (name.empty() || name.size() > 3 || name[0] == '0') return -1;
+  int n = 0;
+  for (char c : name) {
+    if (c < '0' || c > '9') return -1;
+    n = n * 10 + (c - '0');
+  }
+  return n;
+}
+
+const ControlIndex& Controls() {
+  static const ControlIndex index = [] {
+    ControlIndex x;
+    x.groupByNumber.fill(-1);
+    x.scrollByNumber.fill(-1);
+    const auto groups = catalogue::OptionGroups();
+    for (std::size_t i = 0; i < groups.size(); ++i) {
+      x.groupByNumber[static_cast<std::size_t>(NumberAfter(groups[i].array, "Option"))] =
+          static_cast<short>(i);
+    }
+    const auto bars = catalogue::ScrollBars();
+    for (std::size_t i = 0; i < bars.size(); ++i) {
+      x.scrollByNumber[static_cast<std::size_t>(NumberAfter(bars[i].name, "HScroll"))] =
+          static_cast<short>(i);
+    }
+    x.groups = static_cast<int>(groups.size());
+    x.scrolls = static_cast<int>(bars.size());
+    return x;
+  }();
+  return index;
+}
+
+std::optional<ControlKey> FindControl(std::string_view key) {
+  const ControlIndex& x = Controls();
+  if (key.size() > 6 && key[0] == 'O') {
+    const int n = NumberAfter(key, "Option");
+    if (n < 0 || x.groupByNumber[static_cast<std::size_t>(n)] < 0) return std::nullopt;
+    const int g = x.groupByNumber[static_cast<std::size_t>(n)];
+    return ControlKey{Control::kGroup, g, g};
+  }
+  if (key.size() > 7 && key[0] == 'H') {
+    const int n = NumberAfter(key, "HScroll");
+    if (n < 0 || x.scrollByNumber[static_cast<std::size_t>(n)] < 0) return std::nullopt;
+    const int b = x.scrollByNumber[static_cast<std::size_t>(n)];
+    return ControlKey{Control::kScroll, b, x.groups + b};
+  }
+  static constexpr std::pair<std::string_view, Control> kOthers[] = {
+      {"Text1", Control::kText1},   {"Text28", Control::kText28}, {"Text6", Control::kText6},
+      {"Text7", Control::kText7},   {"Combo1", Control::kCombo1}, {"Check2", Control::kCheck2},
+      {"Check3", Control::kCheck3},
+  };
+  for (int i = 0; i < static_cast<int>(std::size(kOthers)); ++i) {
+    if (kOthers[i].first == key) {
+      return ControlKey{kOthers[i].second, 0, x.groups + x.scrolls + i};
+    }
+  }
+  return std::nullopt;
+}
+
+std::string IntegerText(const JsonValue& v) {
+  return v.IsInt64() ? std::to_string(v.GetInt64()) : std::to_string(v.GetUint64());
+}
+
+std::optional<std::string> ReadIndex(const JsonValue& v, std::string_view key, int count,
+                                     int& out) {
+  if (!v.IsInt64() && !v.IsUint64()) return Quoted(key) + ": expected an integer index";
+  if (!v.IsInt64() || v.GetInt64() < 0 || v.GetInt64() >= count) {
+    return Quoted(key) + ": index " + IntegerText(v) + " is outside 0.." +
+           std::to_string(count - 1);
+  }
+  out = static_cast<int>(v.GetInt64());
+  return std::nullopt;
+}
+
+template <std::size_t N>
+std::optional<std::string> ReadTexts(const JsonValue& v, std::string_view key,
+                                     std::optional<std::array<std::string, N>>& out) {
+  const auto refused = [&] {
+    return Quoted(key) + ": expected an array of " + std::to_string(N) + " strings";
+  };
+  if (!v.IsArray() || v.Size() != N) return refused();
+  std::array<std::string, N> texts;
+  for (rapidjson::SizeType i = 0; i < N; ++i) {
+    if (!v[i].IsString()) return refused();
+    texts[i] = View(v[i]);
+  }
+  out = std::move(texts);
+  return std::nullopt;
+}
+
+std::optional<std::string> ReadText(const JsonValue& v, std::string_view key,
+                                    std::optional<std::string>& out) {
+  if (!v.IsString()) return Quoted(key) + ": expected a string";
+  out = std::string(View(v));
+  return std::nullopt;
+}
+
+std::optional<std::string> ReadControl(const ControlKey& c, std::string_view key,
+                                       const JsonValue& v, VariantInputs& in) {
+  switch (c.kind) {
+    case Control::kGroup: {
+      const auto& g = catalogue::OptionGroups()[static_cast<std::size_t>(c.index)];
+      return ReadIndex(v, key, static_cast<int>(g.options.size()),
+                       in.selected[static_cast<std::size_t>(c.index)]);
+    }
+    case Control::kScroll: {
+      const auto& b = catalogue::ScrollBars()[static_cast<std::size_t>(c.index)];
+      if (!v.IsInt64() && !v.IsUint64()) return Quoted(key) + ": expected an integer";
+      if (!v.IsInt64() || v.GetInt64() < b.minimum || v.GetInt64() > b.maximum) {
+        return Quoted(key) + ": " + IntegerText(v) + " is outside " + std::to_string(b.minimum) +
+               ".." + std::to_string(b.maximum);
+      }
+      in.scroll[static_cast<std::size_t>(c.index)] = static_cast<int>(v.GetInt64());
+      return std::nullopt;
+    }
+    case Control::kText1:
+      return ReadTexts(v, key, in.Text1);
+    case Control::kText28:
+      return ReadTexts(v, key, in.Text28);
+    case Control::kText6:
+      return ReadText(v, key, in.Text6);
+    case Control::kText7:
+      return ReadText(v, key, in.Text7);
+    case Control::kCombo1: {
+      int county = 0;
+      if (auto e = ReadIndex(v, key, static_cast<int>(catalogue::Counties().size()), county)) {
+        return e;
+      }
+      in.Combo1 = county;
+      return std::nullopt;
+    }
+    case Control::kCheck2:
+      if (!v.IsBool()) return Quoted(key) + ": expected true or false";
+      in.Check2 = v.GetBool();
+      return std::nullopt;
+    case Control::kCheck3:
+      if (!v.IsArray() || v.Size() != 3 || !v[0].IsBool() || !v[1].IsBool() || !v[2].IsBool()) {
+        return Quoted(key) + ": expected an array of 3 booleans";
+      }
+      in.Check3 = std::array<bool, 3>{v[0].GetBool(), v[1].GetBool(), v[2].GetBool()};
+      return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+// Of several faults in one object, the one reported is that of the first key
+// in byte order, whatever the order of the keys in the text: the same message
+// for the same document however its keys are arranged.
+class FirstFault {
+ public:
+  // `context` goes before the message of a key given twice ("\"Project\": ").
+  explicit FirstFault(std::string context = {}) : context_(std::move(context)) {}
+  void Offer(std::string_view key, std::string message) {
+    if (!message_ || key < key_) {
+      key_ = key;
+      message_ = std::move(message);
+    }
+  }
+  void OfferTwice(std::string_view key) {
+    if (!twice_) twice_ = context_ + Quoted(key) + " is given twice";
+  }
+  // A key given twice comes first: what the object means is not known.
+  std::optional<std::string> Take() { return twice_ ? std::move(twice_) : std::move(message_); }
+
+ private:
+  std::string context_;
+  std::string_view key_;
+  std::optional<std::string> message_;
+  std::optional<std::string> twice_;
+};
+
+// Reads the control keys of an object; other keys go to `other`, which
+// returns false for a key it does not know.
+template <typename Other>
+std::optional<std::string> ReadControls(const JsonValue& object, VariantInputs& in, Other&& other) {
+  FirstFault fault;
+  std::bitset<kMaxSlots> seen;
+  for (auto m = object.MemberBegin(); m != object.MemberEnd(); ++m) {
+    const std::string_view key = View(m->name);
+    if (const auto c = FindControl(key)) {
+      if (seen[static_cast<std::size_t>(c->slot)]) {
+        fault.OfferTwice(key);
+        continue;
+      }
+      seen[static_cast<std::size_t>(c->slot)] = true;
+      if (auto e = ReadControl(*c, key, m->value, in)) fault.Offer(key, std::move(*e));
+    } else if (!other(key, m->value, fault)) {
+      fault.Offer(key, "unknown key " + Quoted(key));
+    }
+  }
+  return fault.Take();
+}
+
+// --- The file ------------------------------------------------------------------
+
+// A \u escape of a low surrogate without its high one before it (the parser
+// lets it through as bytes that are not UTF-8); its offset, or npos.
+std::size_t LoneLowSurrogate(std::string_view text) {
+  const auto hex = [&](std::size_t at) {
+    unsigned v = 0;
+    for (std::size_t i = at; i < at + 4 && i < text.size(); ++i) {
+      const char c = text[i];
+      v = v * 16 + static_cast<unsigned>(c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10);
+    }
+    return v;
+  };
+  bool afterHigh = false;
+  for (std::size_t i = text.find('\\'); i < text.size(); ++i) {
+    if (text[i] != '\\') {
+      afterHigh = false;
+      continue;
+    }
+    if (i + 5 < text.size() && text[i + 1] == 'u') {
+      const unsigned v = hex(i + 2);
+      if (v >= 0xDC00 && v <= 0xDFFF && !afterHigh) return i;
+      afterHigh = v >= 0xD800 && v <= 0xDBFF;
+      i += 5;
+    } else {
+      afterHigh = false;
+      ++i;
+    }
+  }
+  return std::string_view::npos;
+}
+
+std::string NotJson(std::string_view text, std::size_t offset, std::string_view reason) {
+  std::string message = "the document is not valid JSON at " + TextPosition(text, offset) + ": " +
+                        std::string(reason);
+  if (!message.empty() && message.back() == '.') message.pop_back();
+  return message;
+}
+
+bool IsAscii(std::string_view text) {
+  std::uint64_t seen = 0;
+  std::size_t i = 0;
+  for (; i + 8 <= text.size(); i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, text.data() + i, 8);
+    seen |= word;
+  }
+  for (; i < text.size(); ++i) seen |= static_cast<unsigned char>(text[i]);
+  return (seen & 0x8080808080808080u) == 0;
+}
+
+// Parses a copy of `text` in place (strings decoded where they stand, and the
+// document's strings point into `buffer`).
+std::optional<std::string> Parse(std::string_view text, std::string& buffer,
+                                 rapidjson::Document& doc) {
+  // A UTF-8 byte order mark is let through, as editors on some systems write one.
+  const std::size_t start = text.starts_with("\xEF\xBB\xBF") ? 3 : 0;
+  buffer.assign(text.substr(start));
+  rapidjson::InsituStringStream stream(buffer.data());
+  // The iterative parser: deep nesting cannot exhaust the stack.
+  constexpr unsigned kFlags = rapidjson::kParseInsituFlag | rapidjson::kParseFullPrecisionFlag |
+                              rapidjson::kParseIterativeFlag;
+  // Text of ASCII alone needs no check of its UTF-8, and most documents are.
+  if (IsAscii(text)) {
+    doc.ParseStream<kFlags, rapidjson::UTF8<>>(stream);
+  } else {
+    doc.ParseStream<kFlags | rapidjson::kParseValidateEncodingFlag, rapidjson::UTF8<>>(stream);
+  }
+  if (doc.HasParseError()) {
+    std::string reason = rapidjson::GetParseError_En(doc.GetParseError());
+    if (!reason.empty()) reason[0] = static_cast<char>(std::tolower(reason[0]));
+    return NotJson(text, start + doc.GetErrorOffset(), reason);
+  }
+  if (const std::size_t at = LoneLowSurrogate(text); at != std::string_view::npos) {
+    return NotJson(text, at, "a low surrogate without its high surrogate");
+  }
+  return std::nullopt;
+}
+
+constexpr std::string_view kProjectKeys[] = {"Title",    "Client",    "Site",
+                                             "Engineer", "Reference", "Notes"};
+
+std::optional<std::string>* ProjectEntry(ProjectInfo& p, std::size_t i) {
+  std::optional<std::string>* entries[] = {&p.Title,    &p.Client,    &p.Site,
+                                           &p.Engineer, &p.Reference, &p.Notes};
+  return entries[i];
+}
+
+std::optional<std::string> ReadProject(const JsonValue& v, ProjectInfo& out) {
+  if (!v.IsObject()) return std::string("\"Project\": expected an object of strings");
+  FirstFault fault("\"Project\": ");
+  std::bitset<std::size(kProjectKeys)> seen;
+  for (auto m = v.MemberBegin(); m != v.MemberEnd(); ++m) {
+    const std::string_view key = View(m->name);
+    std::size_t i = 0;
+    while (i < std::size(kProjectKeys) && kProjectKeys[i] != key) ++i;
+    if (i == std::size(kProjectKeys)) {
+      fault.Offer(key, "\"Project\": unknown key " + Quoted(key));
+    } else if (seen[i]) {
+      fault.OfferTwice(key);
+    } else if (!m->value.IsString()) {
+      seen[i] = true;
+      fault.Offer(key, "\"Project\": " + Quoted(key) + ": expected a string");
+    } else {
+      seen[i] = true;
+      *ProjectEntry(out, i) = std::string(View(m->value));
+    }
+  }
+  return fault.Take();
+}
+
+// Costs may name an option group or a touch-and-step check.
+std::optional<std::size_t> CostCount(std::string_view control) {
+  if (control == "Check2") return 1;
+  if (control == "Check3") return 3;
+  if (const auto c = FindControl(control); c && c->kind == Control::kGroup) {
+    return catalogue::OptionGroups()[static_cast<std::size_t>(c->index)].options.size();
+  }
+  return std::nullopt;
+}
+
+// The position of a costs key in catalogue order.
+std::size_t CostOrder(std::string_view control) {
+  if (control == "Check2") return catalogue::OptionGroups().size();
+  if (control == "Check3") return catalogue::OptionGroups().size() + 1;
+  return static_cast<std::size_t>(FindControl(control)->index);
+}
+
+std::optional<std::string> ReadCosts(const JsonValue& v, std::vector<ControlCosts>& out) {
+  if (!v.IsObject()) return std::string("\"Costs\": expected an object of cost arrays");
+  FirstFault fault("\"Costs\": ");
+  for (auto m = v.MemberBegin(); m != v.MemberEnd(); ++m) {
+    const std::string_view key = View(m->name);
+    const auto count = CostCount(key);
+    if (!count) {
+      fault.Offer(key, "\"Costs\": unknown control " + Quoted(key));
+      continue;
+    }
+    bool twice = false;
+    for (const auto& c : out) twice = twice || c.control == key;
+    if (twice) {
+      fault.OfferTwice(key);
+      continue;
+    }
+    ControlCosts entry{std::string(key), {}};
+    bool good = m->value.IsArray() && m->value.Size() == *count;
+    for (rapidjson::SizeType i = 0; good && i < m->value.Size(); ++i) {
+      const JsonValue& x = m->value[i];
+      good = x.IsNumber() && x.GetDouble() >= 0 && std::isfinite(x.GetDouble());
+      if (good) entry.costs.push_back(x.GetDouble());
+    }
+    if (!good) {
+      fault.Offer(key, "\"Costs\": " + Quoted(key) + ": expected an array of " +
+                           std::to_string(*count) + " numbers not below 0");
+      continue;
+    }
+    out.push_back(std::move(entry));
+  }
+  std::sort(out.begin(), out.end(), [](const ControlCosts& a, const ControlCosts& b) {
+    return CostOrder(a.control) < CostOrder(b.control);
+  });
+  return fault.Take();
+}
+
+std::optional<std::string> ReadFormat(const JsonValue& v, int& out) {
+  if (!v.IsInt64() && !v.IsUint64()) return std::string("\"Format\": expected an integer");
+  if (!v.IsInt64() || v.GetInt64() > AssessmentFile::kFormat) {
+    return "the file was written by a newer version of Ostrel (\"Format\": " + IntegerText(v) +
+           "; this version reads " + std::to_string(AssessmentFile::kFormat) + ")";
+  }
+  if (v.GetInt64() < 1) return "\"Format\": " + IntegerText(v) + " is not a format version";
+  out = static_cast<int>(v.GetInt64());
+  return std::nullopt;
+}
+
+std::optional<std::string> ReadVariants(const JsonValue& v, std::vector<Variant>& out) {
+  if (!v.IsArray()) return std::string("\"Variants\": expected an array of variants");
+  if (v.Empty()) return std::string("\"Variants\": expected at least one variant");
+  for (rapidjson::SizeType i = 0; i < v.Size(); ++i) {
+    const std::string where = "\"Variants\"[" + std::to_string(i) + "]: ";
+    const JsonValue& object = v[i];
+    if (!object.IsObject()) return where + "expected an object";
+    const auto name = object.FindMember("Name");
+    if (name == object.MemberEnd()) return where + "\"Name\" is missing";
+    if (!name->value.IsString() || name->value.GetStringLength() == 0) {
+      return where + "\"Name\": expected a name that is not empty";
+    }
+    Variant variant;
+    variant.name = View(name->value);
+    for (const Variant& earlier : out) {
+      if (earlier.name == variant.name) {
+        return where + "the name " + Quoted(variant.name) + " is given to two variants";
+      }
+    }
+    int names = 0;
+    auto e = ReadControls(object, variant.inputs,
+                          [&](std::string_view key, const JsonValue&, FirstFault& fault) {
+                            if (key != "Name") return false;
+                            if (++names == 2) fault.OfferTwice(key);
+                            return true;
+                          });
+    if (e) return "variant " + Quoted(variant.name) + ": " + *e;
+    out.push_back(std::move(variant));
+  }
+  return std::nullopt;
+}
+
+bool IsFileKey(std::string_view key) {
+  return key == "Format" || key == "Project" || key == "Variants" || key == "Costs";
+}
+
+}  // namespace
+
+std::variant<AssessmentFile, std::string> ReadAssessmentFile(std::string_view text) {
+  rapidjson::Document doc;
+  std::string buffer;
+  if (auto e = Parse(text, buffer, doc)) return *e;
+  if (!doc.IsObject()) return std::string("the document is not a JSON object");
+
+  AssessmentFile file;
+  // A newer format may mean anything else, so it is the first thing said.
+  if (const auto f = doc.FindMember("Format"); f != doc.MemberEnd()) {
+    int format = 0;
+    if (auto e = ReadFormat(f->value, format)) return *e;
+    file.format = format;
+  }
+  file.hasVariantsKey = doc.HasMember("Variants");
+
+  Variant single{std::string(AssessmentFile::kSingleVariantName), {}};
+  std::bitset<4> seenFileKeys;
+  auto e = ReadControls(doc, single.inputs,
+                        [&](std::string_view key, const JsonValue& value, FirstFault& fault) {
+                          if (!IsFileKey(key)) return false;
+                          const std::size_t i = key == "Format"     ? 0
+                                                : key == "Project"  ? 1
+                                                : key == "Variants" ? 2
+                                                                    : 3;
+                          if (seenFileKeys[i]) {
+                            fault.OfferTwice(key);
+                            return true;
+                          }
+                          seenFileKeys[i] = true;
+                          std::optional<std::string> fault1;
+                          if (key == "Project") {
+                            file.project.emplace();
+                            fault1 = ReadProject(value, *file.project);
+                          } else if (key == "Variants") {
+                            fault1 = ReadVariants(value, file.variants);
+                          } else if (key == "Costs") {
+                            file.costs.emplace();
+                            fault1 = ReadCosts(value, *file.costs);
+                          }
+                          if (fault1) fault.Offer(key, std::move(*fault1));
+                          return true;
+                        });
+  if (e) return *e;
+  if (file.hasVariantsKey) {
+    // Control keys beside "Variants" would belong to no variant.
+    for (auto m = doc.MemberBegin(); m != doc.MemberEnd(); ++m) {
+      const std::string_view key = View(m->name);
+      if (!IsFileKey(key)) {
+        return Quoted(key) +
+               ": control keys stand inside the variants when the file has \"Variants\"";
+      }
+    }
+  } else {
+    file.variants.push_back(std::move(single));
+  }
+  return file;
+}
+
+// --- Writing -------------------------------------------------------------------
+
+namespace {
+
+class PrettyWriter {
+ public:
+  explicit PrettyWriter(std::string& out) : out_(out) {}
+
+  void Key(std::string_view key) {
+    Separate();
+    AppendJsonString(out_, key);
+    out_ += ": ";
+    afterKey_ = true;
+  }
+  void Open(char bracket) {
+    Separate();
+    out_ += bracket;
+    ++depth_;
+    empty_ = true;
+  }
+  void Close(char bracket) {
+    --depth_;
+    if (!empty_) Indent();
+    out_ += bracket;
+    empty_ = false;
+  }
+  void Integer(long long v) {
+    Separate();
+    out_ += std::to_string(v);
+  }
+  void Number(double v) {
+    Separate();
+    AppendShortestDouble(out_, v);
+  }
+  void Bool(bool v) {
+    Separate();
+    out_ += v ? "true" : "false";
+  }
+  void String(std::string_view v) {
+    Separate();
+    AppendJsonString(out_, v);
+  }
+
+ private:
+  void Indent() {
+    out_ += '\n';
+    out_.append(static_cast<std::size_t>(depth_) * 2, ' ');
+  }
+  // Before a value or key: the comma and line break that it needs.
+  void Separate() {
+    if (afterKey_) {
+      afterKey_ = false;
+      return;
+    }
+    if (depth_ == 0) return;
+    if (!empty_) out_ += ',';
+    Indent();
+    empty_ = false;
+  }
+
+  std::string& out_;
+  int depth_ = 0;
+  bool empty_ = true;
+  bool afterKey_ = false;
+};
+
+template <std::size_t N>
+void WriteArray(PrettyWriter& w, const std::array<std::string, N>& texts) {
+  w.Open('[');
+  for (const auto& t : texts) w.String(t);
+  w.Close(']');
+}
+
+void WriteControls(PrettyWriter& w, const VariantInputs& in) {
+  const auto groups = catalogue::OptionGroups();
+  for (std::size_t gi = 0; gi < groups.size(); ++gi) {
+    if (in.selected[gi] < 0) continue;
+    w.Key(groups[gi].array);
+    w.Integer(in.selected[gi]);
+  }
+  if (in.Text1) {
+    w.Key("Text1");
+    WriteArray(w, *in.Text1);
+  }
+  if (in.Text28) {
+    w.Key("Text28");
+    WriteArray(w, *in.Text28);
+  }
+  if (in.Text6) {
+    w.Key("Text6");
+    w.String(*in.Text6);
+  }
+  if (in.Text7) {
+    w.Key("Text7");
+    w.String(*in.Text7);
+  }
+  if (in.Combo1) {
+    w.Key("Combo1");
+    w.Integer(*in.Combo1);
+  }
+  const auto bars = catalogue::ScrollBars();
+  for (std::size_t i = 0; i < bars.size(); ++i) {
+    if (!in.scroll[i]) continue;
+    w.Key(bars[i].name);
+    w.Integer(*in.scroll[i]);
+  }
+  if (in.Check2) {
+    w.Key("Check2");
+    w.Bool(*in.Check2);
+  }
+  if (in.Check3) {
+    w.Key("Check3");
+    w.Open('[');
+    for (bool b : *in.Check3) w.Bool(b);
+    w.Close(']');
+  }
+}
+
+}  // namespace
+
+std::string WriteAssessmentFile(const AssessmentFile& file) {
+  std::string out;
+  PrettyWriter w(out);
+  w.Open('{');
+  if (file.format) {
+    w.Key("Format");
+    w.Integer(AssessmentFile::kFormat);
+  }
+  if (file.project) {
+    w.Key("Project");
+    w.Open('{');
+    ProjectInfo p = *file.project;
+    for (std::size_t i = 0; i < std::size(kProjectKeys); ++i) {
+      if (const auto& entry = *ProjectEntry(p, i)) {
+        w.Key(kProjectKeys[i]);
+        w.String(*entry);
+      }
+    }
+    w.Close('}');
+  }
+  const bool variantsForm = file.hasVariantsKey || file.variants.size() != 1 ||
+                            file.variants[0].name != AssessmentFile::kSingleVariantName;
+  if (variantsForm) {
+    w.Key("Variants");
+    w.Open('[');
+    for (const Variant& v : file.variants) {
+      w.Open('{');
+      w.Key("Name");
+      w.String(v.name);
+      WriteControls(w, v.inputs);
+      w.Close('}');
+    }
+    w.Close(']');
+  } else {
+    WriteControls(w, file.variants[0].inputs);
+  }
+  if (file.costs) {
+    w.Key("Costs");
+    w.Open('{');
+    for (const ControlCosts& c : *file.costs) {
+      w.Key(c.control);
+      w.Open('[');
+      for (double x : c.costs) w.Number(x);
+      w.Close(']');
+    }
+    w.Close('}');
+  }
+  w.Close('}');
+  out += '\n';
+  return out;
+}
+
+VariantInputs InputsOf(const Session& s) {
+  VariantInputs in;
+  in.selected.assign(s.selected.begin(), s.selected.end());
+  in.Text1 = s.Text1;
+  in.Text28 = s.Text28;
+  in.Text6 = s.Text6;
+  in.Text7 = s.Text7;
+  in.Combo1 = s.Combo1;
+  const auto bars = catalogue::ScrollBars();
+  for (std::size_t i = 0; i < bars.size(); ++i) in.scroll[i] = ScrollValue(s, bars[i].name);
+  in.Check2 = s.Check2;
+  in.Check3 = s.Check3;
+  return in;
+}
+
+std::string TextForFile(std::string_view typed, char decimalSeparator) {
+  std::string text(typed);
+  if (decimalSeparator != '.' && ParseTypedNumber(typed, decimalSeparator)) {
+    std::replace(text.begin(), text.end(), decimalSeparator, '.');
+  }
+  return text;
+}
+
+std::string TextForBox(std::string_view stored, char decimalSeparator) {
+  std::string text(stored);
+  if (decimalSeparator != '.' && ParseTypedNumber(stored, '.')) {
+    std::replace(text.begin(), text.end(), '.', decimalSeparator);
+  }
+  return text;
+}
+
+}  // namespace ostrel

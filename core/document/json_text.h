@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace ostrel {
+
+// Appends the shortest decimal that reads back to `v`, in the form that
+// std::to_chars gives without a format (fixed unless scientific is shorter:
+// "0.42078299999999996", "1e+06", "-0"); "null" when `v` is not finite.
+void AppendShortestDouble(std::string& out, double v);
+
+// The same into a buffer with room for kMaxShortestDouble characters; returns
+// the end of what it wrote.
+constexpr std::size_t kMaxShortestDouble = 32;
+char* WriteShortestDouble(char* p, double v);
+
+// Appends `text` as a JSON string: quotes, backslashes and control characters
+// escaped, everything else (UTF-8 included) as it stands.
+void AppendJsonString(std::string& out, std::string_view text);
+
+// "line 3, column 14" of a byte offset: lines counted from the line breaks,
+// columns in characters (UTF-8 continuation bytes do not count), both from 1.
+std::string TextPosition(std::string_view text, std::size_t offset);
+
+}  // namespace ostrel

@@ -1,0 +1,172 @@
+#include "core/document/assessment_file.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <variant>
+
+#include "core/catalogue/option_group.h"
+#include "core/document/document.h"
+
+namespace ostrel {
+namespace {
+
+std::string Refusal(std::string_view text) {
+  const auto read = ReadAssessmentFile(text);
+  const auto* message = std::get_if<std::string>(&read);
+  return message ? *message : "(accepted)";
+}
+
+AssessmentFile Accepted(std::string_view text) {
+  auto read = ReadAssessmentFile(text);
+  if (const auto* message = std::get_if<std::string>(&read)) {
+    ADD_FAILURE() << "refused: " << *message;
+    return {};
+  }
+  return std::get<AssessmentFile>(std::move(read));
+}
+
+struct RefusedCase {
+  const char* text;
+  const char* message;
+};
+
+// Each kind of refused file once, with the one message that names the key.
+TEST(AssessmentFileRead, RefusedFilesNameTheKey) {
+  const RefusedCase cases[] = {
+      {R"({"Format": 2, "Option6": 9})",
+       "the file was written by a newer version of Ostrel (\"Format\": 2; this version reads 1)"},
+      {R"({"Format": "1"})", "\"Format\": expected an integer"},
+      {R"({"Format": 0})", "\"Format\": 0 is not a format version"},
+      {R"({"Variants": []})", "\"Variants\": expected at least one variant"},
+      {R"({"Variants": {}})", "\"Variants\": expected an array of variants"},
+      {R"({"Variants": [{"Name": "A"}, {"Name": "A"}]})",
+       "\"Variants\"[1]: the name \"A\" is given to two variants"},
+      {R"({"Variants": [{"Name": ""}]})",
+       "\"Variants\"[0]: \"Name\": expected a name that is not empty"},
+      {R"({"Variants": [{"Option6": 1}]})", "\"Variants\"[0]: \"Name\" is missing"},
+      {R"({"Variants": [3]})", "\"Variants\"[0]: expected an object"},
+      {R"({"Variants": [{"Name": "A", "Option6": 7}]})",
+       "variant \"A\": \"Option6\": index 7 is outside 0..2"},
+      {R"({"Variants": [{"Name": "A", "Name": "B"}]})", "variant \"A\": \"Name\" is given twice"},
+      {R"({"Option6": 1, "Variants": [{"Name": "A"}]})",
+       "\"Option6\": control keys stand inside the variants when the file has \"Variants\""},
+      {R"({"Project": {"Title": 5}})", "\"Project\": \"Title\": expected a string"},
+      {R"({"Project": {"Owner": "x"}})", "\"Project\": unknown key \"Owner\""},
+      {R"({"Project": {"Site": "a", "Site": "b"}})", "\"Project\": \"Site\" is given twice"},
+      {R"({"Project": []})", "\"Project\": expected an object of strings"},
+      {R"({"Costs": {"Option6": [1, 2]}})",
+       "\"Costs\": \"Option6\": expected an array of 3 numbers not below 0"},
+      {R"({"Costs": {"Check3": [1, -1, 0]}})",
+       "\"Costs\": \"Check3\": expected an array of 3 numbers not below 0"},
+      {R"({"Costs": {"Text1": [1]}})", "\"Costs\": unknown control \"Text1\""},
+      // Of two faults, the key first in byte order is named, whatever the text's order.
+      {R"({"Option99": "x", "Check2": 5})", "\"Check2\": expected true or false"},
+      {R"({"Check2": 5, "Option99": "x"})", "\"Check2\": expected true or false"},
+      {R"({"Option99": 0, "Option6": 1, "Option99": 1})", "\"Option99\" is given twice"},
+      {"{\"Text6\": \"\\udc00\"}",
+       "the document is not valid JSON at line 1, column 12: a low surrogate without its high "
+       "surrogate"},
+      {"{\"Text6\": \"\xff\"}",
+       "the document is not valid JSON at line 1, column 12: invalid encoding in string"},
+      {"[1]", "the document is not a JSON object"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Refusal(c.text), c.message) << c.text;
+}
+
+TEST(AssessmentFileRead, TodaysDocumentIsOneVariantNamedAssessment) {
+  const AssessmentFile f = Accepted(
+      "\xEF\xBB\xBF{\"Option6\": 2, \"Text1\": [\"abc\", \"1\", \"2\", \"3\", \"4\", "
+      "\"5\", \"6\", \"7\"], \"HScroll4\": 400}");
+  ASSERT_EQ(f.variants.size(), 1u);
+  EXPECT_FALSE(f.hasVariantsKey);
+  EXPECT_EQ(f.variants[0].name, "Assessment");
+  const VariantInputs& in = f.variants[0].inputs;
+  // A box text that its press would refuse is kept for the user to mend.
+  EXPECT_EQ((*in.Text1)[0], "abc");
+  EXPECT_EQ(in.selected[static_cast<std::size_t>(catalogue::FindGroup("Option6") -
+                                                 catalogue::OptionGroups().data())],
+            2);
+  EXPECT_FALSE(in.Text6.has_value());
+  EXPECT_FALSE(in.Check3.has_value());
+}
+
+TEST(AssessmentFileRead, VariantsKeepTheirOrder) {
+  const AssessmentFile f = Accepted(
+      R"({"Format": 1, "Variants": [{"Name": "Z"}, {"Name": "As built", "Check2": false}, {"Name": "B"}]})");
+  ASSERT_EQ(f.variants.size(), 3u);
+  EXPECT_EQ(f.variants[0].name, "Z");
+  EXPECT_EQ(f.variants[1].name, "As built");
+  EXPECT_EQ(f.variants[2].name, "B");
+  EXPECT_EQ(f.variants[1].inputs.Check2, false);
+}
+
+// Files as the writer leaves them read back and write again to the same bytes.
+TEST(AssessmentFileWrite, CanonicalFilesRoundTrip) {
+  const char* files[] = {
+      "{\n  \"Option6\": 1,\n  \"Text6\": \"2.5\",\n  \"HScroll2\": 3,\n  \"Check3\": [\n"
+      "    true,\n    false,\n    true\n  ]\n}\n",
+      "{\n  \"Format\": 1,\n  \"Project\": {\n    \"Title\": \"Office \\\"A\\\"\",\n"
+      "    \"Notes\": \"two\\nlines\"\n  },\n  \"Variants\": [\n    {\n      \"Name\": \"As "
+      "built\"\n"
+      "    },\n    {\n      \"Name\": \"LPS III\",\n      \"Option11\": 3\n    }\n  ],\n"
+      "  \"Costs\": {\n    \"Option11\": [\n      0,\n      8,\n      10.5,\n      14,\n      20\n"
+      "    ],\n    \"Check3\": [\n      1,\n      1,\n      0.1\n    ]\n  }\n}\n",
+      "{\n  \"Project\": {}\n}\n",
+  };
+  for (const char* text : files) EXPECT_EQ(WriteAssessmentFile(Accepted(text)), text);
+}
+
+TEST(AssessmentFileWrite, CostsInCatalogueOrderAndFormatAlwaysCurrent) {
+  AssessmentFile f = Accepted(R"({"Format": 1, "Costs": {"Check3": [1, 1, 1], "Check2": [2]}})");
+  EXPECT_EQ(WriteAssessmentFile(f),
+            "{\n  \"Format\": 1,\n  \"Costs\": {\n    \"Check2\": [\n      2\n    ],\n"
+            "    \"Check3\": [\n      1,\n      1,\n      1\n    ]\n  }\n}\n");
+}
+
+// A single variant with a name of its own needs the form with "Variants".
+TEST(AssessmentFileWrite, RenamedSingleVariantWritesVariants) {
+  AssessmentFile f = Accepted("{}");
+  f.variants[0].name = "As built";
+  EXPECT_EQ(WriteAssessmentFile(f),
+            "{\n  \"Variants\": [\n    {\n      \"Name\": \"As built\"\n    }\n  ]\n}\n");
+}
+
+// Every input of a session, written and read again, gives the same session.
+TEST(AssessmentFileWrite, SessionInputsRoundTrip) {
+  Session s;
+  StartSession(s);
+  ASSERT_FALSE(ApplyDocument(s, R"({"Option99": 2, "Option6": 1, "Option36": 1, "Text7": "35",
+                                    "HScroll4": 400, "Check2": false, "Check3": [true, false, true]})"));
+  AssessmentFile f;
+  f.variants.push_back({"Assessment", InputsOf(s)});
+  const std::string text = WriteAssessmentFile(f);
+  Session again;
+  StartSession(again);
+  ASSERT_FALSE(ApplyDocument(again, text));
+  EXPECT_EQ(again.selected, s.selected);
+  EXPECT_EQ(again.scroll, s.scroll);
+  EXPECT_EQ(again.Text7, "35");
+  EXPECT_EQ(again.Check3, s.Check3);
+  EXPECT_EQ(again.Check2, false);
+}
+
+struct TextCase {
+  const char* typed;
+  char separator;
+  const char* stored;
+};
+
+TEST(BoxTexts, NumbersTakeThePointInTheFileOtherTextStaysAsTyped) {
+  const TextCase cases[] = {
+      {"2,5", ',', "2.5"}, {"1,5e3", ',', "1.5e3"},     {"abc,d", ',', "abc,d"},
+      {"2.5", '.', "2.5"}, {"1.234,5", ',', "1.234,5"},  // digit grouping is not a number
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(TextForFile(c.typed, c.separator), c.stored) << c.typed;
+    EXPECT_EQ(TextForBox(c.stored, c.separator), c.typed) << c.stored;
+  }
+}
+
+}  // namespace
+}  // namespace ostrel
