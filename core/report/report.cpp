@@ -1,5 +1,6 @@
 #include "core/report/report.h"
 
+#include "core/document/assessment_file.h"
 #include "core/document/document.h"
 #include "core/report/input_section.h"
 #include "core/report/method_notes.h"
@@ -24,11 +25,25 @@ Report BuildReport(const ReportInput& in) {
   return r;
 }
 
-std::optional<std::string> InputFromDocument(std::string_view json, ReportInput& out) {
-  Evaluation e = Evaluate(json);
-  if (e.error) return e.error;
+std::optional<std::string> InputFromFile(std::string_view text, ReportInput& out) {
+  auto read = ReadAssessmentFile(text);
+  if (const auto* error = std::get_if<std::string>(&read)) return *error;
+  const AssessmentFile& file = std::get<AssessmentFile>(read);
   out.variants.clear();
-  out.variants.push_back({"Assessment", std::move(e.session)});
+  for (const ostrel::Variant& v : file.variants) {
+    Evaluation e = Evaluate(v.inputs);
+    if (e.error) {
+      if (!file.hasVariantsKey) return e.error;
+      return "variant \"" + v.name + "\": " + *e.error;
+    }
+    out.variants.push_back({v.name, std::move(e.session)});
+  }
+  out.project = {};
+  if (file.project) {
+    const ProjectInfo& p = *file.project;
+    out.project = {p.Title.value_or(""),    p.Client.value_or(""),    p.Site.value_or(""),
+                   p.Engineer.value_or(""), p.Reference.value_or(""), p.Notes.value_or("")};
+  }
   return std::nullopt;
 }
 

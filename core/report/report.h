@@ -14,8 +14,9 @@ namespace ostrel::report {
 // variant; the method notes.
 Report BuildReport(const ReportInput& in);
 
-// A document of today's form as one variant named "Assessment", walked to the
-// results; the refused document's or box's message otherwise.
-std::optional<std::string> InputFromDocument(std::string_view json, ReportInput& out);
+// An assessment file (or a document of today's form, one variant named
+// "Assessment") with every variant walked to the results; otherwise the
+// refused file's message, or the refused box's with the variant's name.
+std::optional<std::string> InputFromFile(std::string_view text, ReportInput& out);
 
 }  // namespace ostrel::report

@@ -276,8 +276,8 @@ Section ComparisonSection(const ReportInput& in) {
       first.name + "\" (the first's value divided by the variant's)."});
   Table t;
   t.columns = {"Risk", "Tolerable"};
-  t.widths = {16, 16};
-  const int share = static_cast<int>(68 / in.variants.size());
+  t.widths = {24, 20};
+  const int share = static_cast<int>(56 / in.variants.size());
   for (const Variant& v : in.variants) {
     t.columns.push_back(v.name);
     t.widths.push_back(share);

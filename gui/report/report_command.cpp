@@ -54,7 +54,7 @@ int RunReportCommand(int argc, char** argv) {
     return kUsageOrIoError;
   }
   report::ReportInput input;
-  if (const auto error = report::InputFromDocument(text, input)) {
+  if (const auto error = report::InputFromFile(text, input)) {
     std::cerr << "ostrel: " << file << ": " << *error << "\n";
     return kRefused;
   }

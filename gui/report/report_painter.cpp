@@ -47,11 +47,14 @@ QColor ToneColour(Tone tone) {
   }
 }
 
+// The mark follows the first line, which holds the value judged.
 QString WithMark(const Cell& c) {
   QString text = Q(c.text);
-  if (c.mark == Mark::kTick) text += QStringLiteral(" \u2713");
-  if (c.mark == Mark::kCross) text += QStringLiteral(" \u2717");
-  return text;
+  QString mark;
+  if (c.mark == Mark::kTick) mark = QStringLiteral(" \u2713");
+  if (c.mark == Mark::kCross) mark = QStringLiteral(" \u2717");
+  const qsizetype end = text.indexOf(QLatin1Char('\n'));
+  return end < 0 ? text + mark : text.insert(end, mark);
 }
 
 // Lays blocks out page by page; each page is a list of drawing steps, painted

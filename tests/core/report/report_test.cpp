@@ -304,7 +304,9 @@ TEST(ReportContent, ComparisonGivesEveryRiskAndTheFactorAgainstTheFirst) {
   ReportInput in = OneVariant(ReadExample());
   // Class I LPS: PB 1 -> 0.02 lowers RB1, and with it R1.
   std::string example = ReadExample();
-  example.insert(example.rfind('}'), R"(, "Option11": 4)");
+  const std::size_t lps = example.find(R"("Option11": 0)");
+  ASSERT_NE(lps, std::string::npos);
+  example.replace(lps, std::string_view(R"("Option11": 0)").size(), R"("Option11": 4)");
   in.variants.push_back(Walked("With LPS class I", example));
   const Report r = BuildReport(in);
   const Section& cmp = Find(r, "Comparison");

@@ -88,7 +88,7 @@ CASES = [
 ]
 
 
-def run_case(name, lines, protected, expected):
+def run_case(name, lines, protected, expected, variant=None):
     doc = os.path.join(DOCS, name)
     pdf = os.path.join(WORK, name.replace(".json", ".pdf"))
     env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "QT_QPA_PLATFORM",
@@ -102,8 +102,9 @@ def run_case(name, lines, protected, expected):
     pages = int(next(l.split()[1] for l in subprocess.run(
         ["pdfinfo", pdf], capture_output=True, text=True, check=True).stdout.splitlines()
         if l.startswith("Pages:")))
-    record = json.loads(subprocess.run([CALC, "--json", doc], capture_output=True, text=True,
-                                       check=True).stdout)
+    record = json.loads(subprocess.run([CALC, "--json", doc] + (["--variant", variant] if variant
+                                                                else []),
+                                       capture_output=True, text=True, check=True).stdout)
 
     def found(piece):
         if piece in text:
@@ -140,11 +141,25 @@ def run_case(name, lines, protected, expected):
         has(quantity(record[n]), n)
     has("The structure is protected." if protected else "More protection measures are required.",
         "verdict")
-    check(("✗" in text) != protected, f"{name}: crosses do not match the verdict")
+    if variant is None:
+        check(("✗" in text) != protected, f"{name}: crosses do not match the verdict")
+    return text, record
 
 
 for case in CASES:
     run_case(*case)
+
+# Two variants: each one's numbers, the project data and the comparison.
+TWO = "two-variants.ostrel"
+PROJECT = ["Office block, Kifisias 12", "Acme Estates S.A.", "Marousi, Attica", "M. Papadopoulou",
+           "LR-2024-017", "Roof plant room excluded."]
+_, first = run_case(TWO, (1, 3), False, PROJECT + ["Verdicts: As built"], "As built")
+text, second = run_case(TWO, (1, 3), True, ["Comparison of variants",
+                                            "Verdicts: With LPS class I and SPDs"],
+                        "With LPS class I and SPDs")
+for n in ("R1", "R4", "Rj41", "Rj43"):
+    factor = f"{first[n] / second[n]:.3g}"
+    check(f"{risk(second, n)} ✓ lowered {factor} times" in text, f"{TWO}: comparison of {n}")
 
 # A refused box: exit 2, the message names the box, no file left behind.
 refused = os.path.join(WORK, "refused.json")
