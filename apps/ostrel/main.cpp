@@ -5,6 +5,7 @@
 
 #include "gui/assets/assets.h"
 #include "gui/files/assessment_window.h"
+#include "gui/report/report_command.h"
 #include "gui/windows/app_windows.h"
 #include "gui/wizard/form1.h"
 #include "ostrel_version.h"
@@ -15,7 +16,10 @@ int main(int argc, char** argv) {
     std::printf("ostrel %s\n", ostrel::kVersion);
     return 0;
   }
+  if (ostrel::IsReportCommand(argc, argv)) return ostrel::RunReportCommand(argc, argv);
   QApplication app(argc, argv);
+  QApplication::setDesktopFileName(
+      QStringLiteral("org.ostrel.Ostrel"));  // the menu entry's icon on Wayland
   InitAssets();
   ostrel::AppWindows windows;
   if (const QStringList args = QApplication::arguments(); args.size() > 1) {

@@ -1,0 +1,319 @@
+#include "core/report/input_section.h"
+
+#include <array>
+#include <string_view>
+
+#include "core/catalogue/counties.h"
+#include "core/catalogue/line_controls.h"
+#include "core/catalogue/option_group.h"
+#include "core/catalogue/scroll_bars.h"
+#include "core/engine/line_events.h"
+#include "core/engine/structure_areas.h"
+#include "core/report/report_numbers.h"
+
+namespace ostrel::report {
+
+namespace {
+
+using catalogue::FindGroup;
+using catalogue::OptionGroup;
+
+constexpr std::string_view kInputColumns[] = {"Input", "Choice", "Symbol", "Value", "Source"};
+
+std::string_view WithoutColon(std::string_view text) {
+  while (!text.empty() && (text.back() == ':' || text.back() == ' ')) text.remove_suffix(1);
+  return text;
+}
+
+// "Parameter Kp1 in Table D.2 / IEC 62305-2:" -> symbol "Kp1", source "Table D.2".
+struct CaptionParts {
+  std::string symbol;
+  std::string source;
+};
+
+CaptionParts SplitCaption(std::string_view caption) {
+  CaptionParts parts;
+  caption = WithoutColon(caption);
+  const std::size_t slash = caption.find(" / ");
+  if (slash != std::string_view::npos) caption = caption.substr(0, slash);
+  const std::size_t space = caption.find(' ');
+  if (space == std::string_view::npos) return parts;
+  std::string_view rest = caption.substr(space + 1);
+  const std::size_t in = rest.find(" in ");
+  if (in == std::string_view::npos) {
+    parts.symbol = std::string(rest);
+  } else {
+    parts.symbol = std::string(rest.substr(0, in));
+    parts.source = std::string(rest.substr(in + 4));
+  }
+  return parts;
+}
+
+std::vector<Cell> Row(std::string_view input, std::string_view choice, std::string_view symbol,
+                      const std::string& value, std::string_view source) {
+  return {{std::string(input)},
+          {std::string(choice)},
+          {std::string(symbol)},
+          {value},
+          {std::string(source)}};
+}
+
+std::string_view UnitOf(std::string_view field) {
+  if (field.starts_with("Uw")) return " kV";
+  return "";
+}
+
+// The frame's caption, the selected option and what it sets in the record.
+std::vector<Cell> GroupRow(const Session& s, const OptionGroup& g,
+                           std::string_view fallbackCaption = {}) {
+  const int index = Selected(s, g.array);
+  const std::string_view choice =
+      index >= 0 && static_cast<std::size_t>(index) < g.options.size()
+          ? WithoutColon(g.options[static_cast<std::size_t>(index)].caption)
+          : std::string_view("-");
+  const std::string_view input = g.frameCaption.empty() ? fallbackCaption : g.frameCaption;
+  CaptionParts parts = SplitCaption(g.captionText);
+  std::string value;
+  if (!g.writes.empty()) {
+    if (parts.symbol.empty()) parts.symbol = std::string(g.writes.front());
+    value =
+        Quantity(s.record.**DoubleField(g.writes.front())) + std::string(UnitOf(g.writes.front()));
+  }
+  return Row(input, choice, parts.symbol, value, parts.source);
+}
+
+Table InputTable() {
+  Table t;
+  for (std::string_view c : kInputColumns) t.columns.emplace_back(c);
+  t.widths = {28, 27, 9, 20, 16};
+  return t;
+}
+
+void AddGroup(Table& t, const Session& s, std::string_view array,
+              std::string_view fallbackCaption = {}) {
+  t.rows.push_back(GroupRow(s, *FindGroup(array), fallbackCaption));
+}
+
+void AddTable(Section& section, std::string_view page, Table t) {
+  section.blocks.emplace_back(Heading{std::string(page), 2});
+  section.blocks.emplace_back(std::move(t));
+}
+
+// The typed dimensions of each shape, in the order of the page.
+struct Dimension {
+  std::string_view caption;
+  std::string_view symbol;
+  double Assessment::*field;
+  std::string_view unit;
+};
+
+const std::vector<Dimension>& BasicDimensions(int shape) {
+  using A = Assessment;
+  static const std::vector<Dimension> shapes[] = {
+      {{"Width", "Wb", &A::Wb, "m"}, {"Length", "Lb", &A::Lb, "m"}, {"Height", "Hb", &A::Hb, "m"}},
+      {{"Width", "Wb", &A::Wb, "m"},
+       {"Length", "Lb", &A::Lb, "m"},
+       {"Height1", "H1b", &A::H1b, "m"},
+       {"Height2", "H2b", &A::H2b, "m"}},
+      {{"Diameter", "Db", &A::Db, "m"}, {"Height", "Hb", &A::Hb, "m"}},
+      {{"Collection area of the structure", "Ad/b", &A::Adb, "m²"},
+       {"Collection area near the structure", "Am", &A::Am, "m²"}},
+  };
+  return shapes[shape];
+}
+
+const std::vector<Dimension>& AdjacentDimensions(int shape) {
+  using A = Assessment;
+  static const std::vector<Dimension> shapes[] = {
+      {{"Width", "Wa", &A::Wa, "m"}, {"Length", "La", &A::La, "m"}, {"Height", "Ha", &A::Ha, "m"}},
+      {{"Width", "Wa", &A::Wa, "m"},
+       {"Length", "La", &A::La, "m"},
+       {"Height1", "H1a", &A::H1a, "m"},
+       {"Height2", "H2a", &A::H2a, "m"}},
+      {{"Diameter", "Da", &A::Da, "m"}, {"Height", "Ha", &A::Ha, "m"}},
+      {{"Collection area of the adjacent structure", "Ad/a", &A::Ada, "m²"}},
+  };
+  return shapes[shape];
+}
+
+void AddDimensions(Table& t, const Assessment& a, const std::vector<Dimension>& dims) {
+  for (const Dimension& d : dims) {
+    t.rows.push_back(
+        Row(d.caption, "", d.symbol, Quantity(a.*d.field) + " " + std::string(d.unit), "typed"));
+  }
+}
+
+void StructurePages(Section& section, const Session& s, const Choices& c) {
+  const Assessment& a = s.record;
+  Table basic = InputTable();
+  AddGroup(basic, s, "Option30");
+  AddGroup(basic, s, "Option99", "Shape of the basic structure");
+  AddDimensions(basic, a, BasicDimensions(c.Option99));
+  AddTable(section, "1.1. Basic structure", std::move(basic));
+
+  if (a.AdjExists) {
+    Table adjacent = InputTable();
+    AddGroup(adjacent, s, "Option34", "Shape of the adjacent structure");
+    AddDimensions(adjacent, a, AdjacentDimensions(c.Option34));
+    AddTable(section, "1.2. Adjacent structure", std::move(adjacent));
+  }
+
+  Table attributes = InputTable();
+  for (std::string_view g : {"Option1", "Option2", "Option3"}) AddGroup(attributes, s, g);
+  AddTable(section, "2. Structure's Attributes", std::move(attributes));
+}
+
+// The Ng in use and where it came from.
+std::vector<Cell> NgRow(const Assessment& a, const Choices& c) {
+  std::string choice = "typed";
+  std::string source = "typed";
+  if (c.Option36 == kTypedTd) {
+    choice = "Td = " + Quantity(a.Td) + " days/year";
+    source = "Ng = Td / 10";
+  } else if (c.Option36 == kCountyList) {
+    const auto counties = catalogue::Counties();
+    const bool known = c.Combo1 > 0 && static_cast<std::size_t>(c.Combo1) < counties.size();
+    const auto& county = counties[known ? static_cast<std::size_t>(c.Combo1) : 0];
+    choice = known ? std::string(county.text) : std::string("no county chosen");
+    source = "county list, class " + std::to_string(county.classCode);
+  }
+  return Row("Lightning ground flash density", choice, "Ng", Quantity(a.Ng) + " flashes/km²/year",
+             source);
+}
+
+void EnvironmentPage(Section& section, const Session& s, const Choices& c) {
+  Table t = InputTable();
+  AddGroup(t, s, "Option4");
+  if (s.record.AdjExists) AddGroup(t, s, "Option35");
+  AddGroup(t, s, "Option5");
+  AddGroup(t, s, "Option36");
+  t.rows.push_back(NgRow(s.record, c));
+  AddTable(section, "3. Environmental Influences", std::move(t));
+}
+
+struct LineFields {
+  double Assessment::*length;
+  double Assessment::*resistivity;
+  double Assessment::*height;
+  double Assessment::*screen;
+};
+
+constexpr std::array<LineFields, 3> kLineFields{{
+    {&Assessment::Lcc1, &Assessment::ro1, &Assessment::Hc1, &Assessment::Rs1},
+    {&Assessment::Lcc2, &Assessment::ro2, &Assessment::Hc2, &Assessment::Rs2},
+    {&Assessment::Lcc3, &Assessment::ro3, &Assessment::Hc3, &Assessment::Rs3},
+}};
+
+constexpr std::array<std::string_view, 3> kLinePages{"4.1. Power Line", "4.2. Power Line 2",
+                                                     "4.3. Telecommunication Line"};
+constexpr std::array<std::string_view, 3> kLineNames{"Power line 1", "Power line 2",
+                                                     "The telecommunication line"};
+
+void ScrollRow(Table& t, std::string_view bar, std::string_view symbol, double value,
+               std::string_view unit) {
+  const auto* b = catalogue::FindScrollBar(bar);
+  t.rows.push_back(Row(WithoutColon(b->caption), "", symbol,
+                       Quantity(value) + " " + std::string(unit), "scroll bar"));
+}
+
+void LinePage(Section& section, const Session& s, const catalogue::LineControls& l, bool present,
+              bool overhead) {
+  const std::size_t i = static_cast<std::size_t>(l.line - 1);
+  const std::string digit = std::to_string(l.line);
+  if (!present) {
+    section.blocks.emplace_back(Heading{std::string(kLinePages[i]), 2});
+    section.blocks.emplace_back(Paragraph{std::string(kLineNames[i]) +
+                                          " is absent: it has no collection areas, no "
+                                          "dangerous events and no risks of its own."});
+    return;
+  }
+  const Assessment& a = s.record;
+  const LineFields& f = kLineFields[i];
+  Table t = InputTable();
+  AddGroup(t, s, l.serviceType);
+  AddGroup(t, s, l.cableType);
+  AddGroup(t, s, l.transformer);
+  AddGroup(t, s, l.protection);
+  AddGroup(t, s, l.apparatus);
+  AddGroup(t, s, l.shield);
+  ScrollRow(t, l.lengthBar, "Lc" + digit, a.*f.length, "m");
+  if (overhead) {
+    ScrollRow(t, l.heightBar, "Hc" + digit, a.*f.height, "m");
+  } else {
+    ScrollRow(t, l.resistivityBar, "ρ" + digit, a.*f.resistivity, "Ωm");
+  }
+  std::vector<Cell> screen = GroupRow(s, *FindGroup(l.screenKnown));
+  screen[2].text = "Rs" + digit;
+  screen[3].text = Quantity(a.*f.screen) + " Ω/km";
+  screen[4].text = Selected(s, l.screenKnown) == 0 ? "taken as 10 Ω/km" : "scroll bar";
+  t.rows.push_back(std::move(screen));
+  if (!l.extraLine.empty()) AddGroup(t, s, l.extraLine);
+  AddTable(section, kLinePages[i], std::move(t));
+}
+
+void LinePages(Section& section, const Session& s, const Choices& c) {
+  const bool present[3] = {Line1Present(c), Line2Present(c), Line3Present(c)};
+  const int type[3] = {c.Option6, c.Option40, c.Option44};
+  for (std::size_t i = 0; i < 3; ++i) {
+    LinePage(section, s, catalogue::kLineControls[i], present[i], type[i] == 0);
+  }
+  Table other = InputTable();
+  ScrollRow(other, "HScroll2", "", ScrollValue(s, "HScroll2"), "");
+  other.rows.back()[3].text = std::to_string(ScrollValue(s, "HScroll2"));
+  AddTable(section, "4.4. Other Services", std::move(other));
+}
+
+void ProtectionPage(Section& section, const Session& s, const Choices& c) {
+  Table t = InputTable();
+  AddGroup(t, s, "Option26");
+  const auto& frame = catalogue::TouchAndStepFrame();
+  std::string measures;
+  for (const auto& box : catalogue::TouchAndStepChecks()) {
+    const bool ticked = box.control == "Check2" ? c.Check2 : c.Check3[box.control[7] - '0'];
+    if (!ticked) continue;
+    if (!measures.empty()) measures += "; ";
+    measures += box.caption;
+    if (box.control == "Check2") break;  // it overrides the other boxes
+  }
+  if (measures.empty()) measures = "none ticked";
+  const CaptionParts parts = SplitCaption(frame.captionText);
+  t.rows.push_back(
+      Row(frame.frameCaption, measures, parts.symbol, Quantity(s.record.PA), parts.source));
+  for (std::string_view g : {"Option13", "Option11", "Option12"}) AddGroup(t, s, g);
+  AddTable(section, "5. Protection Measures", std::move(t));
+}
+
+void LossPages(Section& section, const Session& s) {
+  struct Page {
+    std::string_view caption;
+    std::vector<std::string_view> groups;
+  };
+  const Page pages[] = {
+      {"6.1. Type 1 - Loss of human life", {"Option14", "Option15", "Option16", "Option25"}},
+      {"6.2. Type 2 - Loss of essential public services", {"Option17", "Option18"}},
+      {"6.3. Type 3 - Loss of cultural heritage", {"Option19"}},
+      {"6.4. Type 4 - Economic loss", {"Option20", "Option21", "Option22", "Option23", "Option24"}},
+  };
+  for (const Page& p : pages) {
+    Table t = InputTable();
+    for (std::string_view g : p.groups) AddGroup(t, s, g);
+    AddTable(section, p.caption, std::move(t));
+  }
+}
+
+}  // namespace
+
+Section InputSection(const Variant& v) {
+  Section section;
+  section.title = "Inputs: " + v.name;
+  const Session& s = v.session;
+  const Choices c = ChoicesOf(s);
+  StructurePages(section, s, c);
+  EnvironmentPage(section, s, c);
+  LinePages(section, s, c);
+  ProtectionPage(section, s, c);
+  LossPages(section, s);
+  return section;
+}
+
+}  // namespace ostrel::report

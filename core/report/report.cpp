@@ -1,0 +1,50 @@
+#include "core/report/report.h"
+
+#include "core/document/assessment_file.h"
+#include "core/document/document.h"
+#include "core/report/input_section.h"
+#include "core/report/method_notes.h"
+#include "core/report/quantity_section.h"
+#include "core/report/risk_sections.h"
+
+namespace ostrel::report {
+
+Report BuildReport(const ReportInput& in) {
+  Report r;
+  r.title = in.project.Title.empty() ? "Lightning risk assessment" : in.project.Title;
+  r.date = in.date;
+  r.sections.push_back(CoverSection(in));
+  for (const Variant& v : in.variants) {
+    r.sections.push_back(InputSection(v));
+    r.sections.push_back(QuantitySection(v));
+    r.sections.push_back(StructureRiskSection(v));
+    r.sections.push_back(LineRiskSection(v));
+  }
+  if (in.variants.size() > 1) r.sections.push_back(ComparisonSection(in));
+  r.sections.push_back(MethodNotes());
+  return r;
+}
+
+std::optional<std::string> InputFromFile(std::string_view text, ReportInput& out) {
+  auto read = ReadAssessmentFile(text);
+  if (const auto* error = std::get_if<std::string>(&read)) return *error;
+  const AssessmentFile& file = std::get<AssessmentFile>(read);
+  out.variants.clear();
+  for (const ostrel::Variant& v : file.variants) {
+    Evaluation e = Evaluate(v.inputs);
+    if (e.error) {
+      if (!file.hasVariantsKey) return e.error;
+      return "variant \"" + v.name + "\": " + *e.error;
+    }
+    out.variants.push_back({v.name, std::move(e.session)});
+  }
+  out.project = {};
+  if (file.project) {
+    const ProjectInfo& p = *file.project;
+    out.project = {p.Title.value_or(""),    p.Client.value_or(""),    p.Site.value_or(""),
+                   p.Engineer.value_or(""), p.Reference.value_or(""), p.Notes.value_or("")};
+  }
+  return std::nullopt;
+}
+
+}  // namespace ostrel::report

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "core/session/session.h"
+
+namespace ostrel::report {
+
+// The assessment report as data: what it says, in which order, without any
+// layout. The windows lay it out on pages; tests read it directly.
+
+// How a value is judged: plain, within its tolerable value, or above it.
+enum class Tone { kPlain, kWithin, kExceeds };
+
+// A tick or a cross after a cell's text.
+enum class Mark { kNone, kTick, kCross };
+
+struct Cell {
+  std::string text;  // may hold '\n' for a second line
+  Tone tone = Tone::kPlain;
+  Mark mark = Mark::kNone;
+  bool bold = false;
+};
+
+// A table is never split inside a row; its header row repeats on a new page.
+struct Table {
+  std::vector<std::string> columns;
+  std::vector<int> widths;  // relative widths of the columns
+  std::vector<std::vector<Cell>> rows;
+};
+
+struct Heading {
+  std::string text;
+  int level = 1;  // 1 a section, 2 a part of it, 3 a table's caption
+};
+
+struct Paragraph {
+  std::string text;
+  Tone tone = Tone::kPlain;
+  bool bold = false;
+};
+
+// The components of one risk as horizontal bars on a logarithmic scale, with
+// the tolerable value as a line; the bars of an exceeded risk are drawn red.
+struct Bar {
+  std::string label;  // "RV1"
+  double value = 0;
+  std::string text;  // the value as the tables show it
+};
+
+struct BarChart {
+  std::string caption;  // "R1 - Loss of human life"
+  std::vector<Bar> bars;
+  double tolerable = 0;
+  std::string tolerableText;
+  bool exceeded = false;
+};
+
+using Block = std::variant<Heading, Paragraph, Table, BarChart>;
+
+struct Section {
+  std::string title;
+  std::vector<Block> blocks;
+};
+
+struct Report {
+  std::string title;  // for the page header
+  std::string date;   // as given
+  std::vector<Section> sections;
+};
+
+// What a report is made of: the project's data and its variants, each walked
+// to the results.
+struct ProjectData {
+  std::string Title, Client, Site, Engineer, Reference, Notes;
+};
+
+struct Variant {
+  std::string name;
+  Session session;
+};
+
+struct ReportInput {
+  ProjectData project;
+  std::vector<Variant> variants;
+  std::string date;  // "2024-05-17"
+};
+
+inline constexpr const char* kMethod = "IEC 62305-2:2006";
+
+}  // namespace ostrel::report

@@ -1,0 +1,352 @@
+#include "core/report/risk_sections.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string_view>
+
+#include "core/display/plausibility.h"
+#include "core/display/result_rows.h"
+#include "core/display/risk_display.h"
+#include "core/engine/line_events.h"
+#include "core/report/report_numbers.h"
+
+namespace ostrel::report {
+
+namespace {
+
+template <typename Row>
+std::string Shown(const Assessment& a, const Row& row) {
+  const RiskText t = ShownRisk(a, row);
+  return TypesetRisk(t.mantissa, t.exponent);
+}
+
+std::string ShownTolerableText(const Assessment& a, const RiskVerdictRow& row) {
+  const RiskText t = ShownTolerable(a, row);
+  return TypesetRisk(t.mantissa, t.exponent);
+}
+
+Tone ToneOf(bool exceeds) {
+  return exceeds ? Tone::kExceeds : Tone::kWithin;
+}
+
+Cell VerdictCell(bool exceeds) {
+  return {exceeds ? "exceeds" : "within", ToneOf(exceeds), exceeds ? Mark::kCross : Mark::kTick};
+}
+
+std::array<bool, 3> PresentLines(const Session& s) {
+  const Choices c = ChoicesOf(s);
+  return {Line1Present(c), Line2Present(c), Line3Present(c)};
+}
+
+Table ComponentTable() {
+  Table t;
+  t.columns = {"Component", "Meaning", "Value"};
+  t.widths = {16, 62, 22};
+  return t;
+}
+
+// The rows after the components: the direct and indirect parts, the total
+// with its verdict and the tolerable value.
+void AddSums(Table& t, const Assessment& a, std::string_view directMeaning,
+             const std::string& direct, const std::string& indirect, const RiskVerdictRow& total,
+             bool exceeds) {
+  const std::string symbol(total.symbol);
+  t.rows.push_back({{symbol + " direct"}, {std::string(directMeaning)}, {direct}});
+  t.rows.push_back({{symbol + " indirect"}, {"Sum of the other components"}, {indirect}});
+  t.rows.push_back(
+      {{symbol, Tone::kPlain, Mark::kNone, true},
+       {"Total risk", Tone::kPlain, Mark::kNone, true},
+       {Shown(a, total), ToneOf(exceeds), exceeds ? Mark::kCross : Mark::kTick, true}});
+  t.rows.push_back({{"RT"}, {"Tolerable risk"}, {ShownTolerableText(a, total)}});
+}
+
+BarChart Chart(std::string caption, std::vector<Bar> bars, const Assessment& a,
+               const RiskVerdictRow& total, bool exceeds) {
+  BarChart c;
+  c.caption = std::move(caption);
+  c.bars = std::move(bars);
+  c.tolerable = Tolerable(a, total);
+  c.tolerableText = ShownTolerableText(a, total);
+  c.exceeded = exceeds;
+  return c;
+}
+
+// What each component of a line's own risk counts, by its letter.
+std::string_view LineComponentMeaning(char letter) {
+  switch (letter) {
+    case 'B':
+      return "Physical damage to the line from a flash to the structure";
+    case 'C':
+      return "Failure of the line's equipment from a flash to the structure";
+    case 'V':
+      return "Physical damage to the line from a flash to the line";
+    case 'W':
+      return "Failure of the line's equipment from a flash to the line";
+    default:
+      return "Failure of the line's equipment from a flash near the line";
+  }
+}
+
+std::string Percent(double share) {
+  const double pct = share * 100;
+  if (pct >= 1) return std::to_string(static_cast<long long>(pct + 0.5)) + " %";
+  return "less than 1 %";
+}
+
+std::string ProjectValue(const std::string& v) {
+  return v.empty() ? "-" : v;
+}
+
+}  // namespace
+
+std::string LargestShares(const std::vector<Bar>& components, double total, std::string_view risk) {
+  std::vector<const Bar*> order;
+  for (const Bar& b : components) {
+    if (b.value > 0) order.push_back(&b);
+  }
+  if (order.empty() || !(total > 0) || !std::isfinite(total)) {
+    return "Every component of " + std::string(risk) + " is 0.";
+  }
+  std::stable_sort(order.begin(), order.end(),
+                   [](const Bar* x, const Bar* y) { return x->value > y->value; });
+  if (order.size() > 3) order.resize(3);
+  std::string out;
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    if (i > 0) out += i + 1 == order.size() ? " and " : ", ";
+    out += order[i]->label + " is " + Percent(order[i]->value / total) + " of " + std::string(risk);
+  }
+  return out + ".";
+}
+
+std::string FactorText(double first, double value) {
+  if (!std::isfinite(first) || !std::isfinite(value)) return "-";
+  if (first == value) return "unchanged";
+  if (value == 0) return "lowered to 0";
+  if (first == 0) return "raised from 0";
+  if (value < first) return "lowered " + ThreeDigits(first / value) + " times";
+  return "raised " + ThreeDigits(value / first) + " times";
+}
+
+Section StructureRiskSection(const Variant& v) {
+  Section section;
+  section.title = "Risks of the structure: " + v.name;
+  const Assessment& a = v.session.record;
+  for (std::size_t k = 0; k < kComponentFrames.size(); ++k) {
+    const ComponentFrame& frame = kComponentFrames[k];
+    const RiskVerdictRow& total = kStructureVerdictRows[k];
+    const bool exceeds = v.session.structureVerdicts.exceeds[k];
+    const std::string name =
+        std::string(total.symbol) + " - " + std::string(WithoutColon(total.caption));
+    section.blocks.emplace_back(Heading{name, 2});
+
+    Table t = ComponentTable();
+    std::vector<Bar> bars;
+    for (int i = frame.first; i < frame.first + frame.count; ++i) {
+      const StructureComponentRow& row = kStructureComponents[static_cast<std::size_t>(i)];
+      const std::string text = Shown(a, row);
+      t.rows.push_back({{std::string(row.symbol)}, {std::string(row.explanation)}, {text}});
+      bars.push_back({std::string(row.symbol), a.*row.value, text});
+    }
+    AddSums(t, a, "Sum of the components from flashes to the structure itself",
+            Shown(a, kSummaryCells[k]), Shown(a, kSummaryCells[4 + k]), total, exceeds);
+    section.blocks.emplace_back(std::move(t));
+    const std::string shares = LargestShares(bars, a.*total.value, total.symbol);
+    section.blocks.emplace_back(Chart("Components of " + name + " (logarithmic scale)",
+                                      std::move(bars), a, total, exceeds));
+    section.blocks.emplace_back(Paragraph{shares});
+  }
+  return section;
+}
+
+Section LineRiskSection(const Variant& v) {
+  Section section;
+  section.title = "Risks of the service lines: " + v.name;
+  const Assessment& a = v.session.record;
+  const auto present = PresentLines(v.session);
+  bool any = false;
+  for (int line = 1; line <= 3; ++line) {
+    const std::size_t li = static_cast<std::size_t>(line - 1);
+    if (!present[li]) continue;
+    any = true;
+    section.blocks.emplace_back(Heading{std::string(kLineNames[li]), 2});
+    for (int loss : {2, 4}) {
+      const std::size_t vi = li * 2 + (loss == 4 ? 1 : 0);
+      const RiskVerdictRow& total = kLineVerdictRows[vi];
+      const bool exceeds = v.session.serviceVerdicts.exceeds[vi];
+      const std::string name = std::string(total.symbol) + " - " +
+                               std::string(WithoutColon(total.caption)) + " (" +
+                               std::string(kLineNames[li]) + ")";
+      section.blocks.emplace_back(Heading{name, 3});
+      Table t = ComponentTable();
+      std::vector<Bar> bars;
+      for (const LineComponentRow& row : kLineComponents) {
+        // "R'B2(1):": letter at 2, loss type at 3.
+        if (row.line != line || row.caption[3] - '0' != loss) continue;
+        const std::string symbol(WithoutColon(row.caption));
+        const std::string text = Shown(a, row);
+        t.rows.push_back({{symbol}, {std::string(LineComponentMeaning(row.caption[2]))}, {text}});
+        bars.push_back({symbol, a.*row.value, text});
+      }
+      // kLineSums of a line: R'2 dir, R'4 dir, R'2 indir, R'4 indir, R'2, R'4.
+      const std::size_t base = li * 6 + (loss == 4 ? 1 : 0);
+      AddSums(t, a, "Sum of the components from flashes to the line itself",
+              Shown(a, kLineSums[base]), Shown(a, kLineSums[base + 2]), total, exceeds);
+      section.blocks.emplace_back(std::move(t));
+      const std::string shares = LargestShares(bars, a.*total.value, total.symbol);
+      section.blocks.emplace_back(Chart("Components of " + name + " (logarithmic scale)",
+                                        std::move(bars), a, total, exceeds));
+      section.blocks.emplace_back(Paragraph{shares});
+    }
+  }
+  if (!any) section.blocks.emplace_back(Paragraph{"No service line is present."});
+  return section;
+}
+
+Section CoverSection(const ReportInput& in) {
+  Section section;
+  section.title = in.project.Title.empty() ? "Lightning risk assessment" : in.project.Title;
+  Table project;
+  project.columns = {"Project", ""};
+  project.widths = {25, 75};
+  const std::pair<const char*, const std::string*> fields[] = {
+      {"Title", &in.project.Title},         {"Client", &in.project.Client},
+      {"Site", &in.project.Site},           {"Engineer", &in.project.Engineer},
+      {"Reference", &in.project.Reference}, {"Notes", &in.project.Notes},
+  };
+  for (const auto& [caption, value] : fields)
+    project.rows.push_back({{caption}, {ProjectValue(*value)}});
+  project.rows.push_back({{"Date"}, {in.date}});
+  project.rows.push_back({{"Method"}, {kMethod}});
+  section.blocks.emplace_back(std::move(project));
+
+  for (const Variant& v : in.variants) {
+    const Assessment& a = v.session.record;
+    section.blocks.emplace_back(Heading{"Verdicts: " + v.name, 2});
+    Table t;
+    t.columns = {"Risk", "Loss", "Value", "Tolerable", "Verdict"};
+    t.widths = {10, 40, 18, 18, 14};
+    for (std::size_t k = 0; k < kStructureVerdictRows.size(); ++k) {
+      const RiskVerdictRow& row = kStructureVerdictRows[k];
+      const bool exceeds = v.session.structureVerdicts.exceeds[k];
+      t.rows.push_back({{std::string(row.symbol)},
+                        {std::string(WithoutColon(row.caption))},
+                        {Shown(a, row), ToneOf(exceeds)},
+                        {ShownTolerableText(a, row)},
+                        VerdictCell(exceeds)});
+    }
+    const auto present = PresentLines(v.session);
+    for (std::size_t j = 0; j < kLineVerdictRows.size(); ++j) {
+      const RiskVerdictRow& row = kLineVerdictRows[j];
+      if (!present[static_cast<std::size_t>(row.line - 1)]) continue;
+      const bool exceeds = v.session.serviceVerdicts.exceeds[j];
+      t.rows.push_back({{std::string(row.symbol)},
+                        {std::string(WithoutColon(row.caption)) + ", " +
+                         std::string(kLineNames[static_cast<std::size_t>(row.line - 1)])},
+                        {Shown(a, row), ToneOf(exceeds)},
+                        {ShownTolerableText(a, row)},
+                        VerdictCell(exceeds)});
+    }
+    section.blocks.emplace_back(std::move(t));
+    const bool structureExceeds = a.All != 0;
+    section.blocks.emplace_back(
+        Paragraph{std::string(structureExceeds ? kMoreProtectionRequired : kStructureProtected),
+                  ToneOf(structureExceeds), true});
+    if (present[0] || present[1] || present[2]) {
+      const bool linesExceed = a.All2 != 0;
+      section.blocks.emplace_back(
+          Paragraph{std::string(linesExceed ? kLineRiskExceeds : kLineRisksWithin),
+                    ToneOf(linesExceed), true});
+    }
+    for (const std::string& w : PlausibilityWarnings(a, ChoicesOf(v.session))) {
+      section.blocks.emplace_back(Paragraph{"Warning: " + w, Tone::kExceeds});
+    }
+  }
+  return section;
+}
+
+Section ComparisonSection(const ReportInput& in) {
+  Section section;
+  section.title = "Comparison of variants";
+  if (in.variants.size() < 2) return section;
+  const Variant& first = in.variants.front();
+  section.blocks.emplace_back(Paragraph{
+      "Each risk of every variant, with the factor by which the variant lowers it against the "
+      "first variant, \"" +
+      first.name + "\" (the first's value divided by the variant's)."});
+  Table t;
+  t.columns = {"Risk", "Tolerable"};
+  t.widths = {24, 20};
+  const int share = static_cast<int>(56 / in.variants.size());
+  for (const Variant& v : in.variants) {
+    t.columns.push_back(v.name);
+    t.widths.push_back(share);
+  }
+
+  struct RowRef {
+    const RiskVerdictRow* row;
+    bool line;
+    std::size_t index;  // in the verdicts of its kind
+  };
+  std::vector<RowRef> rows;
+  for (std::size_t k = 0; k < kStructureVerdictRows.size(); ++k)
+    rows.push_back({&kStructureVerdictRows[k], false, k});
+  for (std::size_t j = 0; j < kLineVerdictRows.size(); ++j) {
+    const std::size_t li = static_cast<std::size_t>(kLineVerdictRows[j].line - 1);
+    const bool anywhere =
+        std::any_of(in.variants.begin(), in.variants.end(),
+                    [&](const Variant& v) { return PresentLines(v.session)[li]; });
+    if (anywhere) rows.push_back({&kLineVerdictRows[j], true, j});
+  }
+
+  for (const RowRef& r : rows) {
+    std::vector<Cell> cells;
+    std::string label(r.row->symbol);
+    if (r.line) label += " " + std::string(kLineNames[static_cast<std::size_t>(r.row->line - 1)]);
+    cells.push_back({label});
+    std::string tolerable;
+    for (const Variant& v : in.variants) {
+      const std::string t = ShownTolerableText(v.session.record, *r.row);
+      if (tolerable.find(t) == std::string::npos) tolerable += (tolerable.empty() ? "" : " / ") + t;
+    }
+    cells.push_back({tolerable});
+    const double firstValue = first.session.record.*r.row->value;
+    const bool firstPresent =
+        !r.line || PresentLines(first.session)[static_cast<std::size_t>(r.row->line - 1)];
+    for (std::size_t vi = 0; vi < in.variants.size(); ++vi) {
+      const Variant& v = in.variants[vi];
+      const bool present =
+          !r.line || PresentLines(v.session)[static_cast<std::size_t>(r.row->line - 1)];
+      if (!present) {
+        cells.push_back({"line absent"});
+        continue;
+      }
+      const bool exceeds = r.line ? v.session.serviceVerdicts.exceeds[r.index]
+                                  : v.session.structureVerdicts.exceeds[r.index];
+      std::string text = Shown(v.session.record, *r.row);
+      if (vi > 0 && firstPresent)
+        text += "\n" + FactorText(firstValue, v.session.record.*r.row->value);
+      cells.push_back({text, ToneOf(exceeds), exceeds ? Mark::kCross : Mark::kTick});
+    }
+    t.rows.push_back(std::move(cells));
+  }
+  section.blocks.emplace_back(std::move(t));
+
+  Table verdicts;
+  verdicts.columns = {"Variant", "Structure", "Service lines"};
+  verdicts.widths = {30, 35, 35};
+  for (const Variant& v : in.variants) {
+    const Assessment& a = v.session.record;
+    const auto present = PresentLines(v.session);
+    verdicts.rows.push_back(
+        {{v.name},
+         {std::string(a.All ? kMoreProtectionRequired : kStructureProtected), ToneOf(a.All != 0)},
+         present[0] || present[1] || present[2]
+             ? Cell{std::string(a.All2 ? kLineRiskExceeds : kLineRisksWithin), ToneOf(a.All2 != 0)}
+             : Cell{"No service line is present."}});
+  }
+  section.blocks.emplace_back(std::move(verdicts));
+  return section;
+}
+
+}  // namespace ostrel::report

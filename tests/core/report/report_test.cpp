@@ -1,0 +1,334 @@
+#include "core/report/report.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <limits>
+#include <sstream>
+#include <string>
+
+#include "core/display/result_rows.h"
+#include "core/document/document.h"
+#include "core/document/summary.h"
+#include "core/report/report_numbers.h"
+#include "core/report/risk_sections.h"
+
+namespace ostrel::report {
+namespace {
+
+// ---- Numbers ----
+
+struct NumberCase {
+  double value;
+  const char* text;
+};
+
+TEST(ReportNumbers, QuantitiesHaveUpToSixSignificantDigitsAndTypesetPowers) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const NumberCase cases[] = {
+      {2826.5, "2826.5"},
+      {196250, "196250"},          // 3.14 * 250^2, still without a power of ten
+      {1234567, "1.23457 × 10⁶"},  // seven digits round to six
+      {1.234567e-7, "1.23457 × 10⁻⁷"},
+      {0.00025, "0.00025"},
+      {1e-5, "1 × 10⁻⁵"},
+      {1e-10, "1 × 10⁻¹⁰"},  // two-digit exponent, no leading zero
+      {0, "0"},
+      {0.1 + 0.2, "0.3"},  // 0.30000000000000004 is not shown as such
+      {nan, "not a number"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Quantity(c.value), c.text) << c.value;
+}
+
+TEST(ReportNumbers, RisksAreTheDisplayFormTypeset) {
+  const std::pair<std::pair<const char*, const char*>, const char*> cases[] = {
+      {{"2.346", "-6"}, "2.346 × 10⁻⁶"},
+      {{"1", "-5"}, "1 × 10⁻⁵"},
+      {{"10", "-4"}, "10 × 10⁻⁴"},  // 9.9996 rounds up in the mantissa, as the pages show
+      {{"0", "-7"}, "0"},           // a risk of 0 keeps an old exponent in its box
+      {{"5.5", "12"}, "5.5 × 10¹²"},
+  };
+  for (const auto& [in, out] : cases) EXPECT_EQ(TypesetRisk(in.first, in.second), out);
+}
+
+TEST(ReportNumbers, LargestSharesNameTheTopThreeNonZeroComponents) {
+  struct Case {
+    std::vector<Bar> bars;
+    double total;
+    const char* text;
+  };
+  const Case cases[] = {
+      {{{"RA1", 1, ""}, {"RB1", 3, ""}, {"RV1", 6, ""}},
+       10,
+       "RV1 is 60 % of R1, RB1 is 30 % of R1 and RA1 is 10 % of R1."},
+      // 0.58 / 1 -> 58 %; the fourth is left out; the third below 1 %.
+      {{{"RA1", 0.004, ""}, {"RB1", 0.58, ""}, {"RC1", 0.001, ""}, {"RV1", 0.415, ""}},
+       1,
+       "RB1 is 58 % of R1, RV1 is 42 % of R1 and RA1 is less than 1 % of R1."},
+      {{{"RB1", 0, ""}, {"RV1", 2e-6, ""}}, 2e-6, "RV1 is 100 % of R1."},
+      {{{"RB1", 0, ""}, {"RV1", 0, ""}}, 0, "Every component of R1 is 0."},
+  };
+  for (const auto& c : cases) EXPECT_EQ(LargestShares(c.bars, c.total, "R1"), c.text);
+}
+
+TEST(ReportNumbers, FactorsCompareAVariantWithTheFirst) {
+  const std::tuple<double, double, const char*> cases[] = {
+      {2e-5, 1e-6, "lowered 20 times"},   {1e-5, 3e-6, "lowered 3.33 times"},
+      {1e-6, 2.5e-6, "raised 2.5 times"}, {1e-6, 1e-6, "unchanged"},
+      {1e-6, 0, "lowered to 0"},          {0, 1e-6, "raised from 0"},
+  };
+  for (const auto& [first, value, text] : cases) EXPECT_EQ(FactorText(first, value), text);
+}
+
+// ---- Content ----
+
+std::string ReadExample() {
+  std::ifstream in(OSTREL_EXAMPLES_DIR "/office-building.json");
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+Variant Walked(const std::string& name, std::string_view json) {
+  Evaluation e = Evaluate(json);
+  EXPECT_FALSE(e.error) << *e.error;
+  return {name, std::move(e.session)};
+}
+
+ReportInput OneVariant(std::string_view json) {
+  ReportInput in;
+  in.date = "2024-05-17";
+  in.variants.push_back(Walked("Assessment", json));
+  return in;
+}
+
+// Every text of the report, one entry per heading, paragraph, cell and bar.
+std::vector<std::string> Texts(const Section& s) {
+  std::vector<std::string> out{s.title};
+  for (const Block& b : s.blocks) {
+    if (const auto* h = std::get_if<Heading>(&b)) out.push_back(h->text);
+    if (const auto* p = std::get_if<Paragraph>(&b)) out.push_back(p->text);
+    if (const auto* t = std::get_if<Table>(&b)) {
+      for (const auto& row : t->rows)
+        for (const Cell& c : row) out.push_back(c.text);
+    }
+    if (const auto* c = std::get_if<BarChart>(&b)) {
+      for (const Bar& bar : c->bars) out.push_back(bar.label + " " + bar.text);
+    }
+  }
+  return out;
+}
+
+bool Has(const Section& s, std::string_view text) {
+  for (const std::string& t : Texts(s)) {
+    if (t.find(text) != std::string::npos) return true;
+  }
+  return false;
+}
+
+const Section& Find(const Report& r, std::string_view titleStart) {
+  for (const Section& s : r.sections) {
+    if (s.title.starts_with(titleStart)) return s;
+  }
+  ADD_FAILURE() << "no section " << titleStart;
+  return r.sections.front();
+}
+
+// The row of a table whose first cell is `first`, in the first table holding one.
+const std::vector<Cell>* Row(const Section& s, std::string_view first) {
+  for (const Block& b : s.blocks) {
+    if (const auto* t = std::get_if<Table>(&b)) {
+      for (const auto& row : t->rows)
+        if (!row.empty() && row.front().text == first) return &row;
+    }
+  }
+  return nullptr;
+}
+
+TEST(ReportContent, SectionsComeInOrderAndOnlyTwoVariantsAreCompared) {
+  ReportInput in = OneVariant(ReadExample());
+  std::vector<std::string> titles;
+  for (const Section& s : BuildReport(in).sections) titles.push_back(s.title);
+  EXPECT_EQ(titles, (std::vector<std::string>{
+                        "Lightning risk assessment", "Inputs: Assessment",
+                        "Intermediate quantities: Assessment", "Risks of the structure: Assessment",
+                        "Risks of the service lines: Assessment", "Method notes"}));
+
+  in.project.Title = "Office block";
+  in.variants.push_back(Walked("With LPS", R"({"Option11": 4})"));
+  const Report r = BuildReport(in);
+  EXPECT_EQ(r.title, "Office block");
+  EXPECT_EQ(r.sections.size(), 11u);
+  EXPECT_EQ(r.sections[9].title, "Comparison of variants");
+}
+
+// The cover and the risk sections show what the calculator's summary shows,
+// which reads the same result rows: "2.061 E -5" is "2.061 × 10⁻⁵" here.
+TEST(ReportContent, RiskValuesAreTheSummarysInScientificNotation) {
+  const ReportInput in = OneVariant(ReadExample());
+  const Report r = BuildReport(in);
+  const std::string summary = Summary(in.variants[0].session);
+  const Assessment& a = in.variants[0].session.record;
+  const Section& cover = r.sections[0];
+  const Section& structure = Find(r, "Risks of the structure");
+  for (const auto& row : kStructureVerdictRows) {
+    const RiskText shown = ShownRisk(a, row);
+    ASSERT_NE(summary.find(shown.joined()), std::string::npos) << row.symbol;
+    const auto* cells = Row(cover, row.symbol);
+    ASSERT_NE(cells, nullptr) << row.symbol;
+    EXPECT_EQ((*cells)[2].text, TypesetRisk(shown.mantissa, shown.exponent));
+  }
+  for (const auto& row : kStructureComponents) {
+    const RiskText shown = ShownRisk(a, row);
+    const auto* cells = Row(structure, row.symbol);
+    ASSERT_NE(cells, nullptr) << row.symbol;
+    EXPECT_EQ((*cells)[2].text, TypesetRisk(shown.mantissa, shown.exponent)) << row.symbol;
+  }
+  // Office building: R1 2.061e-5 > 1e-5, R4 above Rt4 = 1e-4 (worked out in the summary test).
+  EXPECT_EQ((*Row(cover, "R1"))[4].mark, Mark::kCross);
+  EXPECT_EQ((*Row(cover, "R2"))[4].mark, Mark::kTick);
+  EXPECT_TRUE(Has(cover, "More protection measures are required."));
+}
+
+TEST(ReportContent, ChartsCarryTheComponentsTolerableAndVerdict) {
+  const Report r = BuildReport(OneVariant(ReadExample()));
+  std::vector<const BarChart*> charts;
+  for (const Block& b : Find(r, "Risks of the structure").blocks)
+    if (const auto* c = std::get_if<BarChart>(&b)) charts.push_back(c);
+  ASSERT_EQ(charts.size(), 4u);
+  const double tolerable[] = {1e-5, 1e-3, 1e-3, 1e-4};  // R4 against Rt4 "1 in 10000"
+  const std::size_t bars[] = {8, 6, 2, 8};
+  const bool exceeded[] = {true, false, false, true};
+  for (std::size_t k = 0; k < 4; ++k) {
+    EXPECT_EQ(charts[k]->tolerable, tolerable[k]) << k;
+    EXPECT_EQ(charts[k]->bars.size(), bars[k]) << k;
+    EXPECT_EQ(charts[k]->exceeded, exceeded[k]) << k;
+  }
+  EXPECT_EQ(charts[0]->bars[5].label, "RV1");
+}
+
+struct LineCase {
+  const char* document;
+  std::array<bool, 3> present;
+};
+
+TEST(ReportContent, AbsentLinesAreSaidAbsentAndHaveNoRisks) {
+  const LineCase cases[] = {
+      {R"({"Text6": "2"})", {true, false, true}},
+      {R"({"Text6": "2", "Option6": 2})", {false, false, true}},
+      {R"({"Text6": "2", "Option37": 0})", {true, true, true}},
+      {R"({"Text6": "2", "Option6": 2, "Option44": 2})", {false, false, false}},
+  };
+  const char* absent[] = {"Power line 1 is absent", "Power line 2 is absent",
+                          "The telecommunication line is absent"};
+  const char* names[] = {"Power Line 1", "Power Line 2", "Telecommunication Line"};
+  for (const auto& c : cases) {
+    const Report r = BuildReport(OneVariant(c.document));
+    const Section& inputs = Find(r, "Inputs");
+    const Section& lines = Find(r, "Risks of the service lines");
+    for (std::size_t i = 0; i < 3; ++i) {
+      EXPECT_EQ(Has(inputs, absent[i]), !c.present[i]) << c.document << " line " << i + 1;
+      EXPECT_EQ(Has(lines, names[i]), c.present[i]) << c.document << " line " << i + 1;
+      EXPECT_EQ(Has(r.sections[0], std::string(", ") + names[i]), c.present[i]) << c.document;
+    }
+    EXPECT_EQ(Has(lines, "No service line is present."),
+              !c.present[0] && !c.present[1] && !c.present[2]);
+  }
+}
+
+TEST(ReportContent, TheNgInUseAndItsSource) {
+  struct Case {
+    const char* document;
+    const char* choice;
+    const char* value;
+    const char* source;
+  };
+  const Case cases[] = {
+      {R"({"Text6": "2"})", "typed", "2 flashes/km²/year", "typed"},
+      // Td 25 days/year: Ng = 25 / 10.
+      {R"({"Option36": 1, "Text7": "25"})", "Td = 25 days/year", "2.5 flashes/km²/year",
+       "Ng = Td / 10"},
+      // Ioanninon is position 21, flash density class 11.
+      {R"({"Option36": 2, "Combo1": 21})", "Ioanninon", "", "county list, class 11"},
+  };
+  for (const auto& c : cases) {
+    const ReportInput in = OneVariant(c.document);
+    const Report r = BuildReport(in);
+    const auto* row = Row(Find(r, "Inputs"), "Lightning ground flash density");
+    ASSERT_NE(row, nullptr) << c.document;
+    EXPECT_EQ((*row)[1].text, c.choice);
+    EXPECT_EQ((*row)[2].text, "Ng");
+    const std::string value =
+        *c.value ? c.value : Quantity(in.variants[0].session.record.Ng) + " flashes/km²/year";
+    EXPECT_EQ((*row)[3].text, value);
+    EXPECT_EQ((*row)[4].text, c.source);
+  }
+}
+
+TEST(ReportContent, InputsGiveCaptionChoiceSymbolValueAndTable) {
+  const Report r = BuildReport(OneVariant(ReadExample()));
+  const Section& inputs = Find(r, "Inputs");
+  struct Case {
+    const char* input;
+    const char* choice;
+    const char* symbol;
+    const char* value;
+    const char* source;
+  };
+  const Case cases[] = {
+      {"Risk of physical damage (incl. fire)", "Ordinary", "rf", "0.01", "Table C.4"},
+      {"Structure screening effectiveness", "Average", "KS1", "0.2", "page 109"},
+      {"Basic structure location factor", "Isolated structure", "Cd/b", "1", "Table A.2"},
+      {"Type of surface", "Marble, ceramic", "ra, ru", "0.001", "Table C.2"},
+      {"Measures for touch and step voltages", "Warning notices", "PA", "0.1", "Table B.1"},
+      {"Class of LPS", "No LPS", "PB", "1", "Table B.2"},
+      {"Tolerable risk of economic loss", "1 in 10000", "Rt4", "0.0001", ""},
+      {"Width", "", "Wb", "20 m", "typed"},
+      {"Length of service section (m)", "", "Lc1", "800 m", "scroll bar"},
+      // Scroll value 15 is 1.5 ohm/km.
+      {"Resistance of the cable screen", "Rs1 (Ω/km)", "Rs1", "1.5 Ω/km", "scroll bar"},
+      {"Type of apparatus", "Uw = 2.5 kV (Electrical user)", "Uw1", "2.5 kV", ""},
+  };
+  for (const auto& c : cases) {
+    const auto* row = Row(inputs, c.input);
+    ASSERT_NE(row, nullptr) << c.input;
+    EXPECT_EQ((*row)[1].text, c.choice) << c.input;
+    EXPECT_EQ((*row)[2].text, c.symbol) << c.input;
+    EXPECT_EQ((*row)[3].text, c.value) << c.input;
+    EXPECT_EQ((*row)[4].text, c.source) << c.input;
+  }
+}
+
+TEST(ReportContent, ComparisonGivesEveryRiskAndTheFactorAgainstTheFirst) {
+  ReportInput in = OneVariant(ReadExample());
+  // Class I LPS: PB 1 -> 0.02 lowers RB1, and with it R1.
+  std::string example = ReadExample();
+  const std::size_t lps = example.find(R"("Option11": 0)");
+  ASSERT_NE(lps, std::string::npos);
+  example.replace(lps, std::string_view(R"("Option11": 0)").size(), R"("Option11": 4)");
+  in.variants.push_back(Walked("With LPS class I", example));
+  const Report r = BuildReport(in);
+  const Section& cmp = Find(r, "Comparison");
+  const auto* r1 = Row(cmp, "R1");
+  ASSERT_NE(r1, nullptr);
+  const double first = in.variants[0].session.record.R1;
+  const double second = in.variants[1].session.record.R1;
+  ASSERT_LT(second, first);
+  EXPECT_NE((*r1)[3].text.find("lowered " + ThreeDigits(first / second) + " times"),
+            std::string::npos)
+      << (*r1)[3].text;
+  EXPECT_EQ((*r1)[2].mark, Mark::kCross);
+  for (const char* risk : {"R2", "R3", "R4", "R'2 Power Line 1", "R'4 Telecommunication Line"})
+    EXPECT_NE(Row(cmp, risk), nullptr) << risk;
+  EXPECT_EQ(Row(cmp, "R'2 Power Line 2"), nullptr);  // absent in both
+}
+
+TEST(ReportContent, PlausibilityWarningsStandOnTheCover) {
+  const Report r = BuildReport(OneVariant("{}"));
+  EXPECT_TRUE(Has(r.sections[0], "Warning: Ng is 0"));
+  EXPECT_FALSE(Has(BuildReport(OneVariant(ReadExample())).sections[0], "Warning:"));
+}
+
+}  // namespace
+}  // namespace ostrel::report

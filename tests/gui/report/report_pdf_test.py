@@ -1,0 +1,176 @@
+#!/usr/bin/env python3
+"""ostrel --report run as a user runs it, without a display: the PDF's text
+(pdftotext) holds the project data, the inputs' captions and choices, every
+intermediate quantity and every risk as ostrel-calc --json gives them in the
+report's display form, the verdicts and the page numbers.
+
+usage: report_pdf_test.py OSTREL OSTREL_CALC DOCUMENTS_DIR WORK_DIR
+"""
+import datetime
+import json
+import os
+import subprocess
+import sys
+
+OSTREL, CALC, DOCS, WORK = sys.argv[1:5]
+SUPERSCRIPT = str.maketrans("-0123456789", "⁻⁰¹²³⁴⁵⁶⁷⁸⁹")
+failures = []
+
+
+def check(ok, what):
+    if not ok:
+        failures.append(what)
+
+
+def risk(record, name):
+    """The display form: mantissa rounded to three decimals, no trailing zeros."""
+    m = f"{record[name + '_b']:.3f}".rstrip("0").rstrip(".")
+    return "0" if m == "0" else f"{m} × 10{str(record[name + '_p']).translate(SUPERSCRIPT)}"
+
+
+def quantity(v):
+    """Six significant digits, powers of ten typeset."""
+    text = f"{v:.6g}"
+    if "e" not in text:
+        return text
+    mantissa, power = text.split("e")
+    return f"{mantissa} × 10{str(int(power)).translate(SUPERSCRIPT)}"
+
+
+STRUCTURE_RISKS = [f"R{c}{k}" for k, cs in ((1, "ABCMUVWZ"), (2, "BCMVWZ"), (3, "BV"),
+                                            (4, "ABCMUVWZ")) for c in cs]
+STRUCTURE_RISKS += [f"R{k}{part}" for k in range(1, 5) for part in ("", "dir", "indir")]
+LOSS_FACTORS = ["LA1", "LB1", "LC1", "LM1", "LU1", "LV1", "LW1", "LZ1", "LB2", "LC2", "LM2",
+                "LV2", "LW2", "LZ2", "LjB2", "LjC2", "LjV2", "LjW2", "LjZ2", "LB3", "LV3", "LA4",
+                "LB4", "LC4", "LM4", "LU4", "LV4", "LW4", "LZ4", "LjB4", "LjC4", "LjV4", "LjW4",
+                "LjZ4"]
+QUANTITIES = ["Ng", "Adb", "Ada", "Am", "Al1", "Ai1", "Al2", "Ai2", "Al3", "Ai3", "ND", "NDa", "NM",
+              "NL1", "NI1", "NL2", "NI2", "NL3", "NI3", "PA", "PB", "PC", "KMS", "PMS", "PM",
+              "Number"] + LOSS_FACTORS
+
+
+def line_names(i):
+    risks = [f"Rj{c}{k}{i}" for k in (2, 4) for c in "BCVWZ"]
+    risks += [f"Rj{k}{i}{part}" for k in (2, 4) for part in ("", "dir", "indir")]
+    quantities = [f"{p}{i}" for p in ("PU", "PV", "PW", "PZ", "PLD", "PLI", "PjB", "PjC", "PjV",
+                                      "PjW", "PjZ")] + [f"Ia1{i}", f"Ia2{i}"]
+    return risks, quantities
+
+
+# Frames every report lists, whatever the choices.
+CAPTIONS = ["Does an adjacent structure exist?", "Risk of physical damage (incl. fire)",
+            "Structure screening effectiveness", "Internal wiring type",
+            "Basic structure location factor", "Environmental factor", "Selection of factor Ng",
+            "Type of surface", "Measures for touch and step voltages", "Surge protection (SPD)",
+            "Class of LPS", "Fire protection provisions", "Special hazards to life",
+            "Life loss due to fire", "Life loss due to overvoltages", "Type of structure",
+            "Services lost due to fire", "Services lost due to overvoltages",
+            "Cultural heritage lost due to fire", "Special hazards to economics",
+            "Economic loss due to fire", "Economic loss due to overvoltage",
+            "Step / touch potential loss factor", "Tolerable risk of economic loss",
+            "IEC 62305-2:2006"]
+
+# file, present lines, protected, what else its inputs must show
+CASES = [
+    ("one-line.json", (1,), False,
+     ["Rectangular with a flat roof", "Power line 2 is absent",
+      "The telecommunication line is absent", "Attikis", "county list, class 2",
+      "Uw = 2.5 kV (Electrical user)", "800 m"]),
+    ("three-lines.json", (1, 2, 3), False,
+     ["Power Line 2", "Buried cable", "300 m", "Warning notices"]),
+    ("complex-shape.json", (1,), False,
+     ["Complex with a known collection area", "Shape of the adjacent structure",
+      "12000 m²", "900000 m²", "5000 m²", "Resistivity of soil (Ωm)", "4 flashes/km²/year",
+      "counts as 40 m high"]),
+    ("protected.json", (1, 3), True,
+     ["Class I", "Better protection characteristics", "Lightning protective cable",
+      "1 in 10"]),
+]
+
+
+def run_case(name, lines, protected, expected, variant=None):
+    doc = os.path.join(DOCS, name)
+    pdf = os.path.join(WORK, name.replace(".json", ".pdf"))
+    env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "QT_QPA_PLATFORM",
+                                                            "WAYLAND_DISPLAY")}
+    r = subprocess.run([OSTREL, "--report", pdf, doc], env=env, capture_output=True, text=True)
+    check(r.returncode == 0, f"{name}: exit {r.returncode}: {r.stderr}")
+    if r.returncode != 0:
+        return
+    text = " ".join(subprocess.run(["pdftotext", pdf, "-"], capture_output=True, text=True,
+                                   check=True).stdout.split())
+    pages = int(next(l.split()[1] for l in subprocess.run(
+        ["pdfinfo", pdf], capture_output=True, text=True, check=True).stdout.splitlines()
+        if l.startswith("Pages:")))
+    record = json.loads(subprocess.run([CALC, "--json", doc] + (["--variant", variant] if variant
+                                                                else []),
+                                       capture_output=True, text=True, check=True).stdout)
+
+    def found(piece):
+        if piece in text:
+            return True
+        # A cell's text wrapped in its column may read back with the next
+        # column's text between its lines: accept the two parts close together.
+        words = piece.split()
+        for k in range(1, len(words)):
+            head, tail = " ".join(words[:k]), " ".join(words[k:])
+            at = text.find(head)
+            while at >= 0:
+                if tail in text[at + len(head):at + len(head) + 200]:
+                    return True
+                at = text.find(head, at + 1)
+        return False
+
+    def has(piece, what):
+        check(found(piece), f"{name}: {what} '{piece}' missing")
+
+    for n in range(1, pages + 1):
+        has(f"page {n} of {pages}", "page number")
+    has(datetime.date.today().isoformat(), "date")
+    for caption in CAPTIONS + expected:
+        has(caption, "input")
+    risks = list(STRUCTURE_RISKS)
+    quantities = list(QUANTITIES)
+    for i in lines:
+        more_risks, more_quantities = line_names(i)
+        risks += more_risks
+        quantities += more_quantities
+    for n in risks:
+        has(risk(record, n), n)
+    for n in quantities:
+        has(quantity(record[n]), n)
+    has("The structure is protected." if protected else "More protection measures are required.",
+        "verdict")
+    if variant is None:
+        check(("✗" in text) != protected, f"{name}: crosses do not match the verdict")
+    return text, record
+
+
+for case in CASES:
+    run_case(*case)
+
+# Two variants: each one's numbers, the project data and the comparison.
+TWO = "two-variants.ostrel"
+PROJECT = ["Office block, Kifisias 12", "Acme Estates S.A.", "Marousi, Attica", "M. Papadopoulou",
+           "LR-2024-017", "Roof plant room excluded."]
+_, first = run_case(TWO, (1, 3), False, PROJECT + ["Verdicts: As built"], "As built")
+text, second = run_case(TWO, (1, 3), True, ["Comparison of variants",
+                                            "Verdicts: With LPS class I and SPDs"],
+                        "With LPS class I and SPDs")
+for n in ("R1", "R4", "Rj41", "Rj43"):
+    factor = f"{first[n] / second[n]:.3g}"
+    check(f"{risk(second, n)} ✓ lowered {factor} times" in text, f"{TWO}: comparison of {n}")
+
+# A refused box: exit 2, the message names the box, no file left behind.
+refused = os.path.join(WORK, "refused.json")
+with open(refused, "w") as f:
+    f.write('{"Text6": "abc"}')
+out = os.path.join(WORK, "refused.pdf")
+r = subprocess.run([OSTREL, "--report", out, refused], capture_output=True, text=True)
+check(r.returncode == 2, f"refused: exit {r.returncode}")
+check("Unacceptable value for Ng" in r.stderr, f"refused: message {r.stderr!r}")
+check(not os.path.exists(out), "refused: a PDF was written")
+
+for f in failures:
+    print(f)
+sys.exit(1 if failures else 0)
