@@ -1,6 +1,7 @@
 // Explanations on pages 7.1 and 7.2, shown and emptied by pointer moves.
 #include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QtTest>
 

@@ -7,6 +7,8 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPushButton>
+#include <QTabWidget>
 #include <QtTest>
 #include <array>
 #include <cmath>
