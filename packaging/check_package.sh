@@ -28,6 +28,7 @@ expected="$(
   sort <<EOF
 -rwxr-xr-x root/root ./usr/bin/ostrel
 -rwxr-xr-x root/root ./usr/bin/ostrel-calc
+-rw-r--r-- root/root ./usr/lib/ostrel/ostrel_printing.so
 -rw-r--r-- root/root ./usr/share/applications/$app_id.desktop
 -rw-r--r-- root/root ./usr/share/doc/ostrel/changelog.gz
 -rw-r--r-- root/root ./usr/share/doc/ostrel/copyright

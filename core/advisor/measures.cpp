@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/catalogue/option_group.h"
+#include "core/record/choice_indices.h"
 
 namespace ostrel::advisor {
 
@@ -48,7 +49,7 @@ double Level(int slot, int state) {
     }
     return pa;
   }
-  if (IsCable(slot)) return state == 0 ? 0 : 1;
+  if (IsCable(slot)) return state == kScreened ? 0 : 1;
   return catalogue::FindGroup(kKeys[slot])->options[static_cast<std::size_t>(state)].value;
 }
 

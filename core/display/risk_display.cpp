@@ -1,6 +1,7 @@
 #include "core/display/risk_display.h"
 
 #include "core/display/display_form.h"
+#include "core/record/choice_indices.h"
 
 namespace ostrel {
 
@@ -65,16 +66,16 @@ std::array<LineFrame, 3> LineFrameLayout(const Choices& c) {
       {true, kFirstLineFrameTop + kLineFramePitch},
       {true, kFirstLineFrameTop + 2 * kLineFramePitch},
   }};
-  if (c.Option6 == 2) {  // no power line 1
+  if (c.Option6 == kNoLine) {
     frames[0].visible = false;
     frames[1].top -= kLineFramePitch;
     frames[2].top -= kLineFramePitch;
   }
-  if (c.Option37 == 1) {  // no second power line
+  if (c.Option37 == kNo) {  // no second power line
     frames[1].visible = false;
     frames[2].top -= kLineFramePitch;
   }
-  if (c.Option44 == 2) frames[2].visible = false;  // no telecommunication line
+  if (c.Option44 == kNoLine) frames[2].visible = false;
   return frames;
 }
 

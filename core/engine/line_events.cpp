@@ -3,12 +3,11 @@
 #include <cmath>
 
 #include "core/engine/structure_areas.h"
+#include "core/record/choice_indices.h"
 
 namespace ostrel {
 
 namespace {
-
-enum LineType { kOverhead = 0, kBuried = 1, kNoLine = 2 };
 
 constexpr double kPerSquareKilometre = 1e-6;  // m2 to km2
 
@@ -63,7 +62,7 @@ bool Line1Present(const Choices& c) {
   return c.Option6 != kNoLine;
 }
 bool Line2Present(const Choices& c) {
-  return c.Option37 == 0;
+  return c.Option37 == kYes;
 }
 bool Line3Present(const Choices& c) {
   return c.Option44 != kNoLine;

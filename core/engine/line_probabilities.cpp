@@ -4,13 +4,11 @@
 #include <cstddef>
 
 #include "core/engine/structure_probabilities.h"
+#include "core/record/choice_indices.h"
 
 namespace ostrel {
 
 namespace {
-
-constexpr int kBetterSpd = 4;
-constexpr int kScreened = 0;
 
 constexpr std::array<double, 15> kIa = {3,  5,   10,  20,  30,  40,  50, 60,
                                         80, 100, 150, 200, 300, 400, 600};

@@ -3,11 +3,11 @@
 #include <array>
 #include <cstddef>
 
+#include "core/record/choice_indices.h"
+
 namespace ostrel {
 
 namespace {
-
-constexpr int kBetterSpd = 4;
 
 constexpr std::array<double, 9> kKms = {0.013, 0.014, 0.015, 0.016, 0.021, 0.035, 0.07, 0.15, 0.4};
 constexpr std::array<double, 9> kPms = {0.0001, 0.001, 0.003, 0.005, 0.01, 0.1, 0.5, 0.9, 1};

@@ -15,6 +15,7 @@
 #include "core/engine/loss_factors.h"
 #include "core/engine/risks.h"
 #include "core/engine/structure_areas.h"
+#include "core/record/choice_indices.h"
 #include "core/session/number_text.h"
 
 namespace ostrel {
@@ -195,6 +196,7 @@ static_assert(Steered("Text1(7)") == kText1 + 7 && Steered("Text28(6)") == kText
               Steered("Check3(2)") == kCheck3 + 2 && Steered("Command5(4)") == kCommand5 + 4);
 
 void ShowBasicShape(Session& s, int shape) {
+  // By StructureShape.
   static constexpr ShapeLayout layouts[] = {{Steered("Image3"), Steered("Image9"), 0b00000111},
                                             {Steered("Image4"), Steered("Image9"), 0b00011110},
                                             {Steered("Image2"), Steered("Image16"), 0b00100001},
@@ -210,6 +212,7 @@ void ShowBasicShape(Session& s, int shape) {
 }
 
 void ShowAdjacentShape(Session& s, int shape) {
+  // By StructureShape.
   static constexpr ShapeLayout layouts[] = {{Steered("Image6"), 0, 0b0000111},
                                             {Steered("Image5"), 0, 0b0011110},
                                             {Steered("Image7"), 0, 0b0100001},
@@ -242,8 +245,6 @@ void SelectNgSource(Session& s, int source) {
   if (source != kCountyList) s.Combo1 = 0;
 }
 
-enum LineType { kOverhead = 0, kBuried = 1, kNoLine = 2 };
-
 double Assessment::*KdOf(int line) {
   return line == 1 ? &Assessment::Kd1 : (line == 2 ? &Assessment::Kd2 : &Assessment::Kd3);
 }
@@ -258,15 +259,15 @@ void SelectServiceType(Session& s, const LineIds& l, int type) {
   if (type == kNoLine) {
     if (l.extraLineGroup >= 0) {
       // The extra power line question has no choice handling: only its selection changes.
-      s.selected[static_cast<std::size_t>(l.extraLineGroup)] = 1;
+      s.selected[static_cast<std::size_t>(l.extraLineGroup)] = kNo;
     }
     return;
   }
   ShowRow(s, l.heightRow, type == kOverhead);
   ShowRow(s, l.resistivityRow, type == kBuried);
-  SelectFromHandler(s, l.cableTypeGroup, 0);
+  SelectFromHandler(s, l.cableTypeGroup, kScreened);
   // An overhead line's shield is not in contact with the soil, a buried one's is.
-  SelectFromHandler(s, l.shieldGroup, type == kOverhead ? 1 : 0);
+  SelectFromHandler(s, l.shieldGroup, type == kOverhead ? kShieldNotInSoil : kShieldInSoil);
   s.record.*KdOf(l.line) = type == kOverhead ? 0.4 : 1;
 }
 
@@ -275,13 +276,13 @@ void SelectSecondLineType(Session& s, const LineIds& l, int type) {
   ShowRow(s, l.heightRow, type == kOverhead);
   ShowRow(s, l.resistivityRow, type == kBuried);
   Show(s, l.shieldFrame, type == kBuried);
-  SelectFromHandler(s, l.shieldGroup, type == kOverhead ? 1 : 0);
+  SelectFromHandler(s, l.shieldGroup, type == kOverhead ? kShieldNotInSoil : kShieldInSoil);
   s.record.Kd2 = type == kOverhead ? 0.4 : 1;
 }
 
 // An unscreened cable has no apparatus, protection, screen or shield to describe.
 void SelectCableType(Session& s, const LineIds& l, int type) {
-  const bool screened = type == 0;
+  const bool screened = type == kScreened;
   // Apparatus, protection and screen frames, then the shield.
   for (std::size_t i = 2; i < 5; ++i) Show(s, l.frames[i], screened);
   Show(s, l.shieldFrame, screened);
@@ -297,7 +298,7 @@ void RunChoiceHandling(Session& s, int group, int index) {
     case Handling::kNone:
       break;
     case Handling::kAdjacentExists:
-      s.record.AdjExists = index == 0;
+      s.record.AdjExists = index == kYes;
       break;
     case Handling::kBasicShape:
       ShowBasicShape(s, index);
@@ -320,7 +321,7 @@ void RunChoiceHandling(Session& s, int group, int index) {
       SelectCableType(s, line(), index);
       break;
     case Handling::kScreenKnown:
-      Show(s, line().screenBar, index == 1);
+      Show(s, line().screenBar, index == kScreenGiven);
       break;
   }
 }
@@ -348,6 +349,7 @@ struct Box {
 const std::vector<Box>& BasicBoxes(int shape) {
   using A = Assessment;
   static const std::vector<Box> boxes[] = {
+      // By StructureShape.
       {{1, &A::Wb, "Width"}, {2, &A::Lb, "Length"}, {0, &A::Hb, "Height"}},
       {{1, &A::Wb, "Width"},
        {2, &A::Lb, "Length"},
@@ -362,6 +364,7 @@ const std::vector<Box>& BasicBoxes(int shape) {
 const std::vector<Box>& AdjacentBoxes(int shape) {
   using A = Assessment;
   static const std::vector<Box> boxes[] = {
+      // By StructureShape.
       {{1, &A::Wa, "Width"}, {2, &A::La, "Length"}, {0, &A::Ha, "Height"}},
       {{1, &A::Wa, "Width"},
        {2, &A::La, "Length"},
@@ -434,8 +437,8 @@ Session StartState() {
 
   // Everything is shown and enabled unless said otherwise below.
   s.steered.set();
-  ShowBasicShape(s, 0);
-  ShowAdjacentShape(s, 0);
+  ShowBasicShape(s, kFlatRoof);
+  ShowAdjacentShape(s, kFlatRoof);
   for (std::size_t image : kComparisonPictures) Show(s, image, false);
   Show(s, Steered("Frame38"), false);
   Show(s, Steered("Text7"), false);

@@ -6,7 +6,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrinter>
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -391,10 +390,6 @@ bool WriteReportPdf(const report::Report& r, const QString& path, QString* error
     return false;
   }
   return true;
-}
-
-bool PrintReport(const report::Report& r, QPrinter& printer) {
-  return PaintReport(r, printer);
 }
 
 }  // namespace ostrel

@@ -5,7 +5,6 @@
 #include "core/report/report_content.h"
 
 class QPagedPaintDevice;
-class QPrinter;
 
 namespace ostrel {
 
@@ -15,15 +14,12 @@ namespace ostrel {
 // repeats on a new page); risk components as bars on a logarithmic scale.
 // Everything is vector text and lines.
 
-// Paints the report on a device that is open for painting; false when the
-// device refuses (the painter cannot begin or a new page fails).
+// Paints the report on a device that is open for painting (a PDF writer, or a
+// printer in the printing module); false when the device refuses (the painter
+// cannot begin or a new page fails).
 bool PaintReport(const report::Report& r, QPagedPaintDevice& device);
 
 // Writes the report as a PDF file; on failure `error` says why.
 bool WriteReportPdf(const report::Report& r, const QString& path, QString* error = nullptr);
-
-// Sends the report to a printer set up by the caller (a print dialog or a
-// print preview).
-bool PrintReport(const report::Report& r, QPrinter& printer);
 
 }  // namespace ostrel

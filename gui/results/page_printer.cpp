@@ -1,85 +1,42 @@
 #include "gui/results/page_printer.h"
 
-#include <QFile>
+#include <QCoreApplication>
+#include <QDir>
 #include <QImage>
-#include <QPainter>
+#include <QLibrary>
 #include <QPixmap>
-#include <QPrinter>
-#include <QPrinterInfo>
-#include <QTemporaryDir>
 #include <exception>
 
+#include "gui/printing/print_module.h"
 #include "gui/widgets/message_boxes.h"
 #include "gui/wizard/form1.h"
-
-#ifdef OSTREL_HAVE_CUPS
-#include <cups/cups.h>
-#endif
 
 namespace ostrel {
 
 namespace {
 
-// The picture scaled to fit the printable area, keeping its aspect, on a page
-// turned to the picture's orientation. False when painting fails.
-bool PaintPage(QPrinter& printer, const QImage& image) {
-  printer.setDocName(QStringLiteral("Ostrel"));
-  printer.setPageOrientation(image.width() > image.height() ? QPageLayout::Landscape
-                                                            : QPageLayout::Portrait);
-  QPainter painter;
-  if (!painter.begin(&printer)) return false;
-  const QRect area = painter.viewport();
-  const QSize fitted = image.size().scaled(area.size(), Qt::KeepAspectRatio);
-  painter.setRenderHint(QPainter::SmoothPixmapTransform);
-  painter.drawImage(QRect(area.topLeft(), fitted), image);
-  const bool painted = printer.printerState() != QPrinter::Error;
-  const bool ended = painter.end();
-  return painted && ended && printer.printerState() != QPrinter::Error &&
-         printer.printerState() != QPrinter::Aborted;
+// The printing module next to the program, else where the installation puts it.
+PrintImageFunction LoadPrintModule() {
+  const QDir here(QCoreApplication::applicationDirPath());
+  for (const QString& dir : {here.path(), here.filePath(QStringLiteral(OSTREL_PRINT_MODULE_DIR))}) {
+    QLibrary module(QDir(dir).filePath(QLatin1String(kPrintModuleName)));
+    if (auto f = reinterpret_cast<PrintImageFunction>(module.resolve(kPrintImageSymbol))) return f;
+  }
+  return nullptr;
 }
 
-#ifdef OSTREL_HAVE_CUPS
-// Qt's own CUPS job does not tell whether the server took the job, so a queue
-// that refuses it would look like a success. The page is written as a PDF
-// file for the printer's paper instead and handed to the server here.
-bool PrintThroughCups(const QPrinterInfo& info, const QImage& image) {
-  QTemporaryDir dir;
-  if (!dir.isValid()) return false;
-  const QString file = dir.filePath(QStringLiteral("page.pdf"));
-  {
-    QPrinter printer(info, QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(file);
-    if (!PaintPage(printer, image)) return false;
+class DefaultPagePrinter : public PagePrinter {
+ public:
+  bool print(const QImage& image) override {
+    if (!print_) print_ = LoadPrintModule();
+    return print_ && print_(&image);
   }
-  // "name/instance" names an instance of a queue with options of its own.
-  const QString name = info.printerName();
-  const qsizetype slash = name.indexOf(QLatin1Char('/'));
-  const QByteArray queue = (slash < 0 ? name : name.left(slash)).toLocal8Bit();
-  const QByteArray instance = slash < 0 ? QByteArray() : name.mid(slash + 1).toLocal8Bit();
-  cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.constData(),
-                                       instance.isEmpty() ? nullptr : instance.constData());
-  if (!dest) return false;
-  const int job = cupsPrintFile(dest->name, QFile::encodeName(file).constData(), "Ostrel",
-                                dest->num_options, dest->options);
-  cupsFreeDests(1, dest);
-  return job > 0;
-}
-#endif
+
+ private:
+  PrintImageFunction print_ = nullptr;
+};
 
 }  // namespace
-
-bool DefaultPagePrinter::print(const QImage& image) {
-  if (image.isNull()) return false;
-  const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-  if (info.isNull()) return false;
-#ifdef OSTREL_HAVE_CUPS
-  return PrintThroughCups(info, image);
-#else
-  QPrinter printer(info, QPrinter::HighResolution);
-  return PaintPage(printer, image);
-#endif
-}
 
 std::unique_ptr<PagePrinter> MakeDefaultPagePrinter() {
   return std::make_unique<DefaultPagePrinter>();

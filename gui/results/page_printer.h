@@ -20,12 +20,8 @@ class PagePrinter {
 };
 
 // The system's default printer, without a dialog: the picture scaled to fit the
-// page, keeping its aspect, on a page turned to the picture's orientation.
-class DefaultPagePrinter : public PagePrinter {
- public:
-  bool print(const QImage& image) override;
-};
-
+// page, keeping its aspect, on a page turned to the picture's orientation. The
+// printing module is opened on the first print; a missing module is a failed print.
 std::unique_ptr<PagePrinter> MakeDefaultPagePrinter();
 
 inline constexpr const char* kPrintErrorTitle = "Print Error";

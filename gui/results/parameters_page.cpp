@@ -76,7 +76,8 @@ void ParametersPage::build(Form1& form, QWidget* page, ExplanationLine& componen
   componentLine.addClearingSurface(page);
 
   layout->addStretch(1);
-  layout->addWidget(form.addNavigation(26, 27, page));
+  layout->addWidget(
+      form.addNavigation(Button::kBackFromParameters, Button::kNextFromParameters, page));
 }
 
 void ParametersPage::show(const Session& s, char decimalSeparator) {

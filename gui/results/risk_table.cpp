@@ -45,25 +45,21 @@ void PlaceRiskValue(QGridLayout* table, const ValueTriple& value, int gridRow, i
   table->addWidget(value.exponent(), gridRow, col + 2);
 }
 
-QPushButton* AddRiskPageFoot(Form1& form, QWidget* page, QBoxLayout* layout,
-                             const RiskPageFoot& foot, std::function<void()> backToPressed,
-                             PagePrinter& printer) {
+void AddRiskPageFoot(Form1& form, QWidget* page, QBoxLayout* layout, const RiskPageFoot& foot,
+                     PagePrinter& printer) {
   QLabel* date =
       form.addLabel(Indexed("Label53", foot.dateIndex),
                     QLocale().toString(QDate::currentDate(), QLocale::ShortFormat), page);
   date->setAccessibleName(QStringLiteral("Date: ") + date->text());
-  QPushButton* backTo = form.addButton(QString::fromLatin1(foot.backToName),
-                                       QString::fromLatin1(foot.backToCaption), page);
-  QObject::connect(backTo, &QPushButton::clicked, &form, std::move(backToPressed));
+  QPushButton* backTo = form.addPress(foot.backTo, page);
   QPushButton* print =
       form.addButton(QString::fromLatin1(foot.printName), QStringLiteral("Print"), page);
-  QPushButton* back = form.addCommand1(foot.back, page);
-  QPushButton* next = form.addCommand1(foot.next, page);
+  QPushButton* back = form.addPress(foot.back, page);
+  QPushButton* next = form.addPress(foot.next, page);
   layout->addLayout(BottomRow(date, backTo, print, back, next));
   const std::array<QWidget*, 3> hidden{back, next, print};
   QObject::connect(print, &QPushButton::clicked, &form,
                    [&form, &printer, hidden] { PrintResultsPage(form, printer, hidden); });
-  return backTo;
 }
 
 }  // namespace ostrel

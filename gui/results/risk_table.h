@@ -2,11 +2,11 @@
 
 #include <QString>
 #include <array>
-#include <functional>
+
+#include "core/session/buttons.h"
 
 class QGridLayout;
 class QBoxLayout;
-class QPushButton;
 class QWidget;
 
 namespace ostrel {
@@ -37,18 +37,16 @@ void AddRiskSigns(Form1& form, QGridLayout* table, int gridRow, const QString& p
 void PlaceRiskValue(QGridLayout* table, const ValueTriple& value, int gridRow, int column);
 
 // The last row of a risk page: the date (Label53(`dateIndex`)), the "Back to
-// ..." button, "Print" and the Command1 buttons `back` and `next`, which
-// printing hides, added at the end of `layout`. Returns the "Back to ..." button.
+// ..." button, "Print" and the buttons `back` and `next`, which printing hides,
+// added at the end of `layout`. The session shows or hides "Back to ...".
 struct RiskPageFoot {
   int dateIndex;
-  const char* backToName;
-  const char* backToCaption;
+  Button backTo;
   const char* printName;
-  int back;
-  int next;
+  Button back;
+  Button next;
 };
-QPushButton* AddRiskPageFoot(Form1& form, QWidget* page, QBoxLayout* layout,
-                             const RiskPageFoot& foot, std::function<void()> backToPressed,
-                             PagePrinter& printer);
+void AddRiskPageFoot(Form1& form, QWidget* page, QBoxLayout* layout, const RiskPageFoot& foot,
+                     PagePrinter& printer);
 
 }  // namespace ostrel

@@ -4,7 +4,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <numeric>
@@ -132,14 +131,16 @@ void ServiceRisksPage::build(Form1& form, QWidget* page, PagePrinter& printer) {
   }
   layout->addStretch(1);
 
-  backToLines_ = AddRiskPageFoot(
-      form, page, layout, {1, "Command35", "Back to Service Lines", "Command4", 30, 31},
-      [&form] { form.pressCommand35(); }, printer);
+  AddRiskPageFoot(
+      form, page, layout,
+      {1, Button::kBackToServiceLines, "Command4", Button::kBackFromServiceRisks, Button::kExit},
+      printer);
 }
 
 void ServiceRisksPage::show(const Session& s, char decimalSeparator) {
   const Assessment& a = s.record;
-  // The lines that exist stack from the top in line order, without gaps.
+  // The lines that exist stack from the top in line order, without gaps; the
+  // session shows and hides the frames.
   const std::array<LineFrame, 3> layout = LineFrameLayout(ChoicesOf(s));
   std::array<std::size_t, 3> order{};
   std::iota(order.begin(), order.end(), std::size_t{0});
@@ -152,7 +153,6 @@ void ServiceRisksPage::show(const Session& s, char decimalSeparator) {
     frameColumn_->removeWidget(frame);
     frameColumn_->insertWidget(static_cast<int>(slot), frame);
   }
-  for (std::size_t f = 0; f < 3; ++f) frames_[f]->setVisible(layout[f].visible);
 
   for (std::size_t i = 0; i < kLineComponents.size(); ++i)
     SetRiskTexts(components_[i], ShownRisk(a, kLineComponents[i], decimalSeparator));
@@ -169,7 +169,6 @@ void ServiceRisksPage::show(const Session& s, char decimalSeparator) {
     tolerable_[2 * line + 1].setTexts(Q(GeneralNumber(a.Rt4_b, decimalSeparator)),
                                       Q(ExponentText(a.Rt4_p)));
   }
-  backToLines_->setVisible(IsShown(s, "Command35"));
 }
 
 }  // namespace ostrel

@@ -5,7 +5,6 @@
 #include "gui/widgets/value_cells.h"
 
 class QGroupBox;
-class QPushButton;
 class QVBoxLayout;
 class QWidget;
 
@@ -29,7 +28,6 @@ class ServiceRisksPage {
   std::array<ValueTriple, 6> tolerable_;    // R'2 and R'4 of lines 1, 2, 3
   std::array<QGroupBox*, 3> frames_{};
   QVBoxLayout* frameColumn_ = nullptr;
-  QPushButton* backToLines_ = nullptr;
 };
 
 }  // namespace ostrel

@@ -5,7 +5,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "core/display/risk_display.h"
@@ -129,9 +128,10 @@ ExplanationLine& StructureRisksPage::build(Form1& form, QWidget* page, PagePrint
   layout->addWidget(verdict_);
   layout->addStretch(1);
 
-  backToMeasures_ = AddRiskPageFoot(
-      form, page, layout, {0, "Command28", "Back to Protection Measures", "Command3", 28, 29},
-      [&form] { form.pressCommand28(); }, printer);
+  AddRiskPageFoot(form, page, layout,
+                  {0, Button::kBackToProtection, "Command3", Button::kBackFromStructureRisks,
+                   Button::kNextFromStructureRisks},
+                  printer);
   return *explanations;
 }
 
@@ -156,7 +156,6 @@ void StructureRisksPage::show(const Session& s, char decimalSeparator) {
   const bool protectedStructure = a.All == 0;
   verdict_->setText(Q(protectedStructure ? kStructureProtected : kMoreProtectionRequired));
   SetTextColour(verdict_, ToColour(protectedStructure ? kWithinColour : kExceedsColour));
-  backToMeasures_->setVisible(IsShown(s, "Command28"));
 }
 
 }  // namespace ostrel

@@ -5,7 +5,6 @@
 #include "gui/widgets/value_cells.h"
 
 class QLabel;
-class QPushButton;
 class QWidget;
 
 namespace ostrel {
@@ -31,7 +30,6 @@ class StructureRisksPage {
   std::array<QLabel*, 4> crosses_{};   // Image17
   std::array<QLabel*, 4> ticks_{};     // Image18
   QLabel* verdict_ = nullptr;          // Label38
-  QPushButton* backToMeasures_ = nullptr;
 };
 
 }  // namespace ostrel

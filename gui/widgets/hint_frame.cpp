@@ -13,6 +13,17 @@ HintFrame::HintFrame(const QString& objectName, const QString& caption, QWidget*
   setMouseTracking(true);
 }
 
+QLabel* HintFrame::addValueLabel(const QString& name, const QString& accessibleName) {
+  valueLabel_ = new QLabel(this);
+  valueLabel_->setObjectName(name);
+  valueLabel_->setAccessibleName(accessibleName);
+  valueLabel_->setMinimumWidth(48);
+  QFont bold = valueLabel_->font();
+  bold.setBold(true);
+  valueLabel_->setFont(bold);
+  return valueLabel_;
+}
+
 void HintFrame::addHinted(QWidget* control, const QString& hint) {
   hints_[control] = hint;
   control->setMouseTracking(true);

@@ -17,7 +17,9 @@ class HintFrame : public QGroupBox {
 
   // The value label ("Label25(3)"), empty at start; nullptr for a frame without hints.
   QLabel* valueLabel() const { return valueLabel_; }
-  void setValueLabel(QLabel* label) { valueLabel_ = label; }
+  // Makes the frame's value label: bold, named `name`, read as `accessibleName`; the caller places
+  // it.
+  QLabel* addValueLabel(const QString& name, const QString& accessibleName);
 
   // Pointer moves over `control` show `hint` in the value label.
   void addHinted(QWidget* control, const QString& hint);

@@ -65,17 +65,8 @@ OptionGroupBox::OptionGroupBox(const catalogue::OptionGroup& group, QWidget* par
     captionLabel_->setObjectName(Q(group.captionLabel));
     captionLabel_->setWordWrap(true);
     row->addWidget(captionLabel_, 1);
-    if (!group.valueLabel.empty()) {
-      auto* value = new QLabel(this);
-      value->setObjectName(Q(group.valueLabel));
-      value->setAccessibleName(Q(group.captionText));
-      value->setMinimumWidth(48);
-      QFont bold = value->font();
-      bold.setBold(true);
-      value->setFont(bold);
-      row->addWidget(value);
-      setValueLabel(value);
-    }
+    if (!group.valueLabel.empty())
+      row->addWidget(addValueLabel(Q(group.valueLabel), Q(group.captionText)));
     layout->addLayout(row);
   }
 }

@@ -198,6 +198,10 @@ QWidget* Form1::addNavigation(Button back, Button next, QWidget* parent,
   return addNavigation(static_cast<int>(back), static_cast<int>(next), parent, before);
 }
 
+QWidget* Form1::addNavigation(Button back, Button next, Button backToResults, QWidget* parent) {
+  return addNavigation(back, next, parent, {addPress(backToResults, parent)});
+}
+
 QTabWidget* Form1::addTabSet(const QString& name, const QStringList& captions, QWidget* parent) {
   auto* tabs = new QTabWidget(parent);
   tabs->setObjectName(name);
@@ -361,14 +365,6 @@ void Form1::pressCommand1(int index) {
 
 void Form1::pressCommand5(int index) {
   if (index >= 0 && index < kCommand5Count) press(Command5(index));
-}
-
-void Form1::pressCommand28() {
-  press(Button::kBackToProtection);
-}
-
-void Form1::pressCommand35() {
-  press(Button::kBackToServiceLines);
 }
 
 }  // namespace ostrel

@@ -78,6 +78,8 @@ class Form1 : public QWidget {
                          const std::vector<QWidget*>& before = {});
   QWidget* addNavigation(Button back, Button next, QWidget* parent,
                          const std::vector<QWidget*>& before = {});
+  // The same with the page's "Back to Results" button at the start of the row.
+  QWidget* addNavigation(Button back, Button next, Button backToResults, QWidget* parent);
   QTabWidget* addTabSet(const QString& name, const QStringList& captions, QWidget* parent);
 
   // Shows what the session holds.
@@ -91,8 +93,6 @@ class Form1 : public QWidget {
   void setTouchAndStepCheck(int check, bool ticked);
   void pressCommand1(int index);
   void pressCommand5(int index);
-  void pressCommand28();
-  void pressCommand35();
 
  signals:
   void titleRequested();  // "<< Back" on page 1.1

@@ -46,8 +46,7 @@ void LinePage(Form1& form, QWidget* page, const catalogue::LineControls& l, Butt
   layout->addWidget(parameters, 2, 2, 2, 1);
 
   layout->setRowStretch(4, 1);
-  layout->addWidget(form.addNavigation(back, next, page, {form.addPress(backToResults, page)}), 5,
-                    0, 1, 3);
+  layout->addWidget(form.addNavigation(back, next, backToResults, page), 5, 0, 1, 3);
 }
 
 void OtherServicesPage(Form1& form, QWidget* page) {
@@ -58,8 +57,8 @@ void OtherServicesPage(Form1& form, QWidget* page) {
   layout->setColumnStretch(1, 1);
   layout->setRowStretch(1, 1);
   layout->addWidget(
-      form.addNavigation(Button::kBackFromOtherServices, Button::kNextFromOtherServices, page,
-                         {form.addPress(Button::kBackToResultsFromOtherServices, page)}),
+      form.addNavigation(Button::kBackFromOtherServices, Button::kNextFromOtherServices,
+                         Button::kBackToResultsFromOtherServices, page),
       2, 0, 1, 2);
 }
 

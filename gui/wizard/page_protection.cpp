@@ -36,14 +36,7 @@ HintFrame* TouchAndStepFrame(Form1& form, QWidget* page) {
   auto* caption = form.addLabel(Q(f.captionLabel), Q(f.captionText), frame);
   caption->setWordWrap(true);
   row->addWidget(caption, 1);
-  auto* value = form.addLabel(Q(f.valueLabel), QString(), frame);
-  value->setAccessibleName(Q(f.captionText));
-  value->setMinimumWidth(48);
-  QFont bold = value->font();
-  bold.setBold(true);
-  value->setFont(bold);
-  row->addWidget(value);
-  frame->setValueLabel(value);
+  row->addWidget(frame->addValueLabel(Q(f.valueLabel), Q(f.captionText)));
   layout->addLayout(row);
   return frame;
 }
@@ -58,9 +51,8 @@ void BuildProtectionPage(Form1& form, QWidget* page) {
   layout->addWidget(form.addGroup("Option26", page), 1, 0);  // type of surface
   layout->addWidget(TouchAndStepFrame(form, page), 1, 1, 1, 2);
   layout->setRowStretch(2, 1);
-  auto* backToResults = form.addPress(Button::kBackToResultsFromProtection, page);
   layout->addWidget(form.addNavigation(Button::kBackFromProtection, Button::kNextFromProtection,
-                                       page, {backToResults}),
+                                       Button::kBackToResultsFromProtection, page),
                     3, 0, 1, 3);
 }
 

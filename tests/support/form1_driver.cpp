@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -19,6 +20,8 @@
 #include "core/catalogue/option_group.h"
 #include "core/catalogue/scroll_bars.h"
 #include "core/document/document.h"
+#include "gui/assets/assets.h"
+#include "gui/results/result_pages.h"
 #include "gui/widgets/catalogue_text.h"
 #include "gui/widgets/option_group_box.h"
 #include "tests/support/record_comparison.h"
@@ -176,13 +179,69 @@ QString SetChecks(Form1& form, const nlohmann::json& doc) {
 }  // namespace
 
 Wizard::Wizard() : form(std::make_unique<Form1>(nullptr, &boxes)) {
+  showWindow();
+}
+
+Wizard::Wizard(WithResultPages results) {
+  InitAssets();
+  if (!results.printer) {
+    auto scripted = std::make_unique<ScriptedPrinter>();
+    printer = scripted.get();
+    results.printer = std::move(scripted);
+  }
+  form = std::make_unique<Form1>(MakeResultPages(std::move(results.printer)), &boxes);
+  showWindow();
+}
+
+Wizard::~Wizard() = default;
+
+void Wizard::showWindow() {
   form->show();
-  if (!QTest::qWaitForWindowExposed(form.get())) qWarning("the wizard window is not exposed");
+  exposed = QTest::qWaitForWindowExposed(form.get());
+  if (!exposed) qWarning("the wizard window is not exposed");
   form->activateWindow();
   if (!QTest::qWaitForWindowActive(form.get())) qWarning("the wizard window is not active");
 }
 
-Wizard::~Wizard() = default;
+QString Wizard::text(const QString& name) const {
+  if (auto* box = find<QLineEdit>(name)) return box->text();
+  if (auto* label = find<QLabel>(name)) return label->text();
+  return QStringLiteral("<no control %1>").arg(name);
+}
+
+bool Wizard::load(const QString& json) {
+  const auto error = ApplyDocument(form->session(), json.toStdString());
+  form->sync();
+  return !error;
+}
+
+bool Wizard::click(const QString& name) {
+  return Click(form.get(), name);
+}
+
+bool Wizard::press(Button button) {
+  return click(Q(InfoOf(button).control));
+}
+
+bool Wizard::walkTo(Button last) {
+  for (const WalkStep& step : kWalk) {
+    if (!OnPath(form->session(), step)) continue;
+    if (!press(step.next)) {
+      walkProblem = QStringLiteral("no \"Next >>\" on page ") + Q(step.page);
+      return false;
+    }
+    if (step.next == last) break;
+  }
+  if (!boxes.shown.empty()) {
+    walkProblem = QStringLiteral("message: ") + boxes.shown.front().text;
+    return false;
+  }
+  return true;
+}
+
+QTabWidget* Wizard::resultTabs() const {
+  return find<QTabWidget>(QStringLiteral("SSTab4"));
+}
 
 bool Click(QWidget* root, const QString& name) {
   QWidget* w = Usable(root, name);
@@ -295,6 +354,12 @@ bool TabTo(QWidget* root, const QString& name) {
     QTest::keyClick(from, Qt::Key_Tab);
   }
   return Fail(QStringLiteral("Tab never reaches ") + name);
+}
+
+QString ReadExample(const QString& name) {
+  QFile file(QStringLiteral(OSTREL_EXAMPLES_DIR "/") + name);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return QString::fromUtf8(file.readAll());
 }
 
 QString CurrentPage(Form1& form) {

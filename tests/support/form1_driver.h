@@ -7,12 +7,15 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "core/record/assessment.h"
+#include "core/session/buttons.h"
+#include "gui/results/page_printer.h"
 #include "gui/wizard/form1.h"
 #include "tests/support/recording_boxes.h"
 
@@ -20,14 +23,56 @@ class QTabWidget;
 
 namespace ostrel::ui_test {
 
+// A printer that does what the test says and counts its jobs.
+class ScriptedPrinter : public PagePrinter {
+ public:
+  bool print(const QImage& image) override {
+    ++jobs;
+    return onPrint ? onPrint(image) : true;
+  }
+  int jobs = 0;
+  std::function<bool(const QImage&)> onPrint;
+};
+
+// Builds the wizard with its result pages, printing on `printer`, or on a
+// ScriptedPrinter when none is given.
+struct WithResultPages {
+  std::unique_ptr<PagePrinter> printer;
+};
+
 // A shown wizard window with its recorded message boxes.
 struct Wizard {
   Wizard();
+  explicit Wizard(WithResultPages results);
   ~Wizard();
   RecordingBoxes boxes;
   std::unique_ptr<Form1> form;
+  ScriptedPrinter* printer = nullptr;  // the stand-in of WithResultPages{}
+  bool exposed = false;
+  QString walkProblem;  // why walkTo stopped
   Form1& operator*() { return *form; }
   Form1* operator->() { return form.get(); }
+
+  template <class T = QWidget>
+  T* find(const QString& name) const {
+    return form->findChild<T*>(name);
+  }
+  // The text of a box or label, or a text naming the missing control.
+  QString text(const QString& name) const;
+  // The choices, typed texts and scroll positions of an assessment document.
+  bool load(const QString& json);
+  // A click on a button on screen and enabled, as the user makes it.
+  bool click(const QString& name);
+  bool press(Button button);
+  // "Next >>" from page 1.1 along the walk's steps on the session's path, up
+  // to and including `last`; false, with walkProblem, when a press fails or a
+  // message box shows.
+  bool walkTo(Button last);
+  Assessment& record() { return form->session().record; }
+  QTabWidget* resultTabs() const;
+
+ private:
+  void showWindow();
 };
 
 // The widget of that control name, or nullptr (with a warning naming it).
@@ -69,6 +114,8 @@ QString RecordDifference(const Assessment& window, const Assessment& reference);
 
 // Reads a document from the source tree ("examples/office-building.json").
 nlohmann::json SourceDocument(const char* path);
+// The text of a document of the examples folder ("office-building.json").
+QString ReadExample(const QString& name);
 
 // Walks a document through the window from page 1.1: on each page its
 // choices, check boxes, texts, list entry and scroll bars, then "Next >>",

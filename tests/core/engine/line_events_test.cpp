@@ -5,11 +5,10 @@
 #include <cmath>
 
 #include "core/engine/structure_areas.h"
+#include "core/record/choice_indices.h"
 
 namespace ostrel {
 namespace {
-
-enum LineKind { kOverhead, kBuried, kAbsent };
 
 // One service line's fields and the operations that fill them.
 struct Line {
@@ -41,17 +40,17 @@ const Line kLines[] = {
 };
 
 // Line 2's absence is the answer "No" to the extra power line, not a type of its own.
-void SetKind(Choices& c, int line, LineKind kind) {
+void SetKind(Choices& c, int line, LineType kind) {
   switch (line) {
     case 1:
-      c.Option6 = kind == kAbsent ? 2 : kind;
+      c.Option6 = kind;
       break;
     case 2:
-      c.Option37 = kind == kAbsent ? 1 : 0;
-      c.Option40 = kind == kAbsent ? 0 : kind;
+      c.Option37 = kind == kNoLine ? kNo : kYes;
+      c.Option40 = kind == kNoLine ? kOverhead : kind;
       break;
     case 3:
-      c.Option44 = kind == kAbsent ? 2 : kind;
+      c.Option44 = kind;
       break;
   }
 }
@@ -73,7 +72,7 @@ TEST(EngineLinePresence, FromTheLinePages) {
 
 struct AreaCase {
   const char* name;
-  LineKind kind;
+  LineType kind;
   int basicShape, adjacentShape;
   bool adjExists;
   double Hb, H2b, Ha, H2a;
@@ -103,7 +102,7 @@ const AreaCase kAreaCases[] = {
      6, 900, 30 * (1000 - (10 + 20.0) * 3), 25 * 1000 * 30.0},
     {"buried short section clamps to 0", kBuried, kFlatRoof, kFlatRoof, true, 30, 0, 20, 0, 100, 6,
      500, 0, 25 * 100 * std::sqrt(500.0)},
-    {"absent", kAbsent, kFlatRoof, kFlatRoof, true, 10, 0, 20, 0, 1000, 6, 500, 0, 0},
+    {"absent", kNoLine, kFlatRoof, kFlatRoof, true, 10, 0, 20, 0, 1000, 6, 500, 0, 0},
 };
 
 TEST(EngineLineAreas, ByKindShapesAndAdjacentStructure) {

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/engine/structure_probabilities.h"
+#include "core/record/choice_indices.h"
 #include "tests/core/engine/curves.h"
 
 namespace ostrel {
@@ -12,8 +13,6 @@ namespace {
 
 using curves::kFailurePieces;
 using curves::RefFailure;
-
-constexpr int kBetterSpd = 4;
 
 TEST(EngineFailureCurve, FixedValuesAndTheJumpAtThree) {
   for (double ia : {0.0, 1.0, 2.999, std::nextafter(3.0, 0.0)}) {

@@ -5,12 +5,12 @@
 #include <array>
 #include <cmath>
 
+#include "core/record/choice_indices.h"
 #include "tests/core/engine/curves.h"
 
 namespace ostrel {
 namespace {
 
-constexpr int kBetterSpd = 4;
 constexpr int kClassI = 3;
 
 using curves::kPmsPieces;

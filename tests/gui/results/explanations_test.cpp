@@ -1,13 +1,15 @@
 // Explanations on pages 7.1 and 7.2, shown and emptied by pointer moves.
 #include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QtTest>
 
-#include "tests/support/result_pages_fixture.h"
+#include "gui/widgets/catalogue_text.h"
+#include "tests/support/form1_driver.h"
 
 using namespace ostrel;
-using namespace ostrel::testing;
+using namespace ostrel::ui_test;
 
 namespace {
 
@@ -53,9 +55,10 @@ class ExplanationsTest : public QObject {
 
   // The window on page 7.2 (or 7.1 with `back`), results computed.
   static std::unique_ptr<Wizard> OnResults(bool back) {
-    auto w = std::make_unique<Wizard>();
+    auto w = std::make_unique<Wizard>(WithResultPages{});
     if (!w->exposed || !w->load(ReadExample(QStringLiteral("office-building.json"))) ||
-        !w->walkTo(27) || (back && !w->press(28))) {
+        !w->walkTo(Button::kNextFromParameters) ||
+        (back && !w->press(Button::kBackFromStructureRisks))) {
       return nullptr;
     }
     return w;
@@ -148,8 +151,8 @@ class ExplanationsTest : public QObject {
 
     // Pages are filled again and changed; the explanation is not touched. The
     // buttons are pressed from the keyboard, to keep the pointer where it is.
-    for (int step : {28, 27}) {
-      auto* button = w->find<QPushButton>(QStringLiteral("Command1(%1)").arg(step));
+    for (Button step : {Button::kBackFromStructureRisks, Button::kNextFromParameters}) {
+      auto* button = w->find<QPushButton>(Q(InfoOf(step).control));
       button->setFocus();
       QTest::keyClick(button, Qt::Key_Space);
     }

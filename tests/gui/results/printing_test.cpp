@@ -4,10 +4,10 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "tests/support/result_pages_fixture.h"
+#include "tests/support/form1_driver.h"
 
 using namespace ostrel;
-using namespace ostrel::testing;
+using namespace ostrel::ui_test;
 
 namespace {
 
@@ -23,33 +23,40 @@ class PrintingTest : public QObject {
 
  private slots:
   void print_data() {
-    QTest::addColumn<int>("page");  // the step that opens the page
+    QTest::addColumn<int>("walk");   // the last press of the walk, a Button
+    QTest::addColumn<int>("opens");  // the press that opens the page
     QTest::addColumn<QString>("print");
     QTest::addColumn<QStringList>("hidden");
     QTest::addColumn<QString>("backTo");
     QTest::addColumn<bool>("fails");
+    const int kTo71 = static_cast<int>(Button::kNextFromEconomicLoss);
+    const int kTo72 = static_cast<int>(Button::kNextFromParameters);
+    const int kTo73 = static_cast<int>(Button::kNextFromStructureRisks);
     const QStringList on72{"Command1(28)", "Command1(29)", "Command3"};
     const QStringList on73{"Command1(30)", "Command1(31)", "Command4"};
-    QTest::newRow("7.2 printed") << 27 << "Command3" << on72 << "Command28" << false;
-    QTest::newRow("7.2 printer fails") << 27 << "Command3" << on72 << "Command28" << true;
-    QTest::newRow("7.3 printed") << 29 << "Command4" << on73 << "Command35" << false;
-    QTest::newRow("7.3 printer fails") << 29 << "Command4" << on73 << "Command35" << true;
+    QTest::newRow("7.2 printed") << kTo71 << kTo72 << "Command3" << on72 << "Command28" << false;
+    QTest::newRow("7.2 printer fails")
+        << kTo71 << kTo72 << "Command3" << on72 << "Command28" << true;
+    QTest::newRow("7.3 printed") << kTo72 << kTo73 << "Command4" << on73 << "Command35" << false;
+    QTest::newRow("7.3 printer fails")
+        << kTo72 << kTo73 << "Command4" << on73 << "Command35" << true;
   }
   void print() {
-    QFETCH(int, page);
+    QFETCH(int, walk);
+    QFETCH(int, opens);
     QFETCH(QString, print);
     QFETCH(QStringList, hidden);
     QFETCH(QString, backTo);
     QFETCH(bool, fails);
 
-    Wizard w;
+    Wizard w(WithResultPages{});
     QVERIFY(w.exposed);
     QVERIFY(w.load(ReadExample(QStringLiteral("office-building.json"))));
-    QVERIFY(w.walkTo(page - 2));
+    QVERIFY(w.walkTo(static_cast<Button>(walk)));
     // Too high risks: red totals, crosses and the "Back to ..." button are printed.
     w.record().R1 = 1;
     w.record().Rj21 = 1;
-    QVERIFY(w.press(page));
+    QVERIFY(w.press(static_cast<Button>(opens)));
     QVERIFY(w.find(backTo)->isVisible());
     const QImage before = w.form->grab().toImage();
 
@@ -67,7 +74,7 @@ class PrintingTest : public QObject {
     for (const QString& name : hidden) QVERIFY2(w.find(name)->isVisible(), qPrintable(name));
     if (fails) {
       QCOMPARE(w.boxes.shown.size(), std::size_t{1});
-      QCOMPARE(w.boxes.shown[0].warning, false);
+      QCOMPARE(w.boxes.shown[0].kind, QStringLiteral("plain"));
       QCOMPARE(w.boxes.shown[0].title, QStringLiteral("Print Error"));
       QCOMPARE(w.boxes.shown[0].text, QStringLiteral("Check printer and try again."));
     } else {

@@ -9,10 +9,10 @@
 #include <QtTest>
 #include <optional>
 
-#include "tests/support/result_pages_fixture.h"
+#include "tests/support/form1_driver.h"
 
 using namespace ostrel;
-using namespace ostrel::testing;
+using namespace ostrel::ui_test;
 
 namespace {
 
@@ -74,10 +74,10 @@ class RealPrintTest : public QObject {
              qPrintable(QPrinterInfo::availablePrinterNames().join(QLatin1Char(' '))));
     QCOMPARE(QPrinterInfo::defaultPrinter().printerName(), QStringLiteral("OstrelPDF"));
 
-    Wizard w(MakeDefaultPagePrinter());
+    Wizard w(WithResultPages{MakeDefaultPagePrinter()});
     QVERIFY(w.exposed);
     QVERIFY(w.load(ReadExample(QStringLiteral("office-building.json"))));
-    QVERIFY(w.walkTo(27));
+    QVERIFY(w.walkTo(Button::kNextFromParameters));
     const QStringList hidden{"Command1(28)", "Command1(29)", "Command3"};
     const QImage shown = w.form->grab().toImage().convertToFormat(QImage::Format_RGB32);
     for (const QString& name : hidden) w.find(name)->hide();
@@ -186,10 +186,10 @@ class RealPrintTest : public QObject {
 
  private:
   void printFails() {
-    Wizard w(MakeDefaultPagePrinter());
+    Wizard w(WithResultPages{MakeDefaultPagePrinter()});
     QVERIFY(w.exposed);
     QVERIFY(w.load(ReadExample(QStringLiteral("office-building.json"))));
-    QVERIFY(w.walkTo(27));
+    QVERIFY(w.walkTo(Button::kNextFromParameters));
     QVERIFY(w.click(QStringLiteral("Command3")));
     QCOMPARE(w.boxes.shown.size(), std::size_t{1});
     QCOMPARE(w.boxes.shown[0].title, QStringLiteral("Print Error"));

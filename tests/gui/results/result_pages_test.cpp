@@ -7,15 +7,19 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPushButton>
+#include <QTabWidget>
 #include <QtTest>
+#include <array>
 #include <cmath>
+#include <optional>
 
 #include "core/display/display_form.h"
 #include "core/display/risk_display.h"
-#include "tests/support/result_pages_fixture.h"
+#include "tests/support/form1_driver.h"
 
 using namespace ostrel;
-using namespace ostrel::testing;
+using namespace ostrel::ui_test;
 
 Q_DECLARE_METATYPE(std::vector<int>)
 
@@ -55,7 +59,7 @@ class ResultPagesTest : public QObject {
   // Every control of the three pages exists once under its control name and
   // shows its design-time text before the first computation.
   void controlsBeforeAnyComputation() {
-    Wizard w;
+    Wizard w(WithResultPages{});
     QVERIFY(w.exposed);
     const auto once = [&](const QString& name) {
       return w.form->findChildren<QWidget*>(name).size() == 1;
@@ -163,7 +167,7 @@ class ResultPagesTest : public QObject {
   void pagesShowTheRecord() {
     QFETCH(QString, locale);
     QLocale::setDefault(QLocale(locale));
-    Wizard w;
+    Wizard w(WithResultPages{});
     QVERIFY(w.exposed);
     const char sep = w.form->decimalSeparator();
     QCOMPARE(sep, locale == QStringLiteral("C") ? '.' : ',');
@@ -181,7 +185,7 @@ class ResultPagesTest : public QObject {
       QTest::keyClicks(edit, text);
     }
 
-    QVERIFY2(w.walkTo(25), qPrintable(QStringLiteral("step %1").arg(w.failedStep)));
+    QVERIFY2(w.walkTo(Button::kNextFromEconomicLoss), qPrintable(w.walkProblem));
     const Assessment& a = w.record();
     QCOMPARE(a.Lb, 30.5);
     QCOMPARE(w.resultTabs()->currentIndex(), 0);
@@ -202,7 +206,7 @@ class ResultPagesTest : public QObject {
     QVERIFY(w.text(QStringLiteral("Label39(5)")).contains(QLatin1Char(sep)));
     QVERIFY(w.text(QStringLiteral("Label39(5)")).size() > 6);
 
-    QVERIFY(w.press(27));
+    QVERIFY(w.press(Button::kNextFromParameters));
     QCOMPARE(w.resultTabs()->currentIndex(), 1);
     int positive = 0;
     for (std::size_t i = 0; i < kStructureComponents.size(); ++i) {
@@ -242,7 +246,7 @@ class ResultPagesTest : public QObject {
       QCOMPARE(w.find(Name("Image18", k))->isVisible(), !exceeds);
     }
 
-    QVERIFY(w.press(29));
+    QVERIFY(w.press(Button::kNextFromStructureRisks));
     QCOMPARE(w.resultTabs()->currentIndex(), 2);
     for (const LineComponentRow& row : kLineComponents) {
       QCOMPARE(w.text(Name("Label50", row.mantissaLabel)), Q(MantissaText(a.*row.mantissa, sep)));
@@ -310,16 +314,16 @@ class ResultPagesTest : public QObject {
     QFETCH(QString, rt4Mantissa);
     QFETCH(QString, rt4Exponent);
 
-    Wizard w;
+    Wizard w(WithResultPages{});
     QVERIFY(w.exposed);
     QVERIFY(w.load(ReadExample(QStringLiteral("office-building.json"))));
     if (rt4Option >= 0) w.form->clickOption(QStringLiteral("Option24"), rt4Option);
-    QVERIFY(w.walkTo(25));
+    QVERIFY(w.walkTo(Button::kNextFromEconomicLoss));
     // Every total within its tolerable value, then the case's risk.
     Assessment& a = w.record();
     a.R1 = a.R2 = a.R3 = a.R4 = 0;
     a.*(*DoubleField(risk.toStdString())) = value;
-    QVERIFY(w.press(27));
+    QVERIFY(w.press(Button::kNextFromParameters));
 
     QCOMPARE(w.text(QStringLiteral("Text12(15)")), rt4Mantissa);
     QCOMPARE(w.text(QStringLiteral("Text14(15)")), rt4Exponent);
@@ -344,12 +348,12 @@ class ResultPagesTest : public QObject {
 
   // A second fill overwrites colours, pictures, the verdict line and the button.
   void refillAfterBackToProtectionMeasures() {
-    Wizard w;
+    Wizard w(WithResultPages{});
     QVERIFY(w.exposed);
     QVERIFY(w.load(ReadExample(QStringLiteral("office-building.json"))));
-    QVERIFY(w.walkTo(25));
+    QVERIFY(w.walkTo(Button::kNextFromEconomicLoss));
     w.record().R2 = 0.0011;
-    QVERIFY(w.press(27));
+    QVERIFY(w.press(Button::kNextFromParameters));
     QVERIFY(w.find(QStringLiteral("Image17(1)"))->isVisible());
     QVERIFY(w.click(QStringLiteral("Command28")));
     QCOMPARE(w.find<QTabWidget>(QStringLiteral("SSTab1"))->currentIndex(), 4);
@@ -369,36 +373,36 @@ class ResultPagesTest : public QObject {
 
   // A risk of 0 shows the exponent of its last positive value, or 0 before any.
   void zeroKeepsTheLastExponent() {
-    Wizard w;
+    Wizard w(WithResultPages{});
     QVERIFY(w.exposed);
     QVERIFY(w.load(ReadExample(QStringLiteral("office-building.json"))));
-    QVERIFY(w.walkTo(25));
+    QVERIFY(w.walkTo(Button::kNextFromEconomicLoss));
     Assessment& a = w.record();
     a.RA1 = 3.2e-7;
     a.RZ4 = 0;
     a.RjB21 = 0;
-    QVERIFY(w.press(27));
+    QVERIFY(w.press(Button::kNextFromParameters));
     QCOMPARE(w.text(QStringLiteral("Label35(0)")), QStringLiteral("3.2"));
     QCOMPARE(w.text(QStringLiteral("Label37(0)")), QStringLiteral("-7"));
     QCOMPARE(w.text(QStringLiteral("Label35(23)")), QStringLiteral("0"));
     QCOMPARE(w.text(QStringLiteral("Label37(23)")), QStringLiteral("0"));
-    QVERIFY(w.press(29));
+    QVERIFY(w.press(Button::kNextFromStructureRisks));
     QCOMPARE(w.text(QStringLiteral("Label50(0)")), QStringLiteral("0"));
     QCOMPARE(w.text(QStringLiteral("Label50(20)")), QStringLiteral("0"));
 
     a.RjB21 = 4.5e-9;
-    QVERIFY(w.press(30));
-    QVERIFY(w.press(29));
+    QVERIFY(w.press(Button::kBackFromServiceRisks));
+    QVERIFY(w.press(Button::kNextFromStructureRisks));
     QCOMPARE(w.text(QStringLiteral("Label50(0)")), QStringLiteral("4.5"));
     QCOMPARE(w.text(QStringLiteral("Label50(20)")), QStringLiteral("-9"));
-    QVERIFY(w.press(30));
-    QVERIFY(w.press(28));
+    QVERIFY(w.press(Button::kBackFromServiceRisks));
+    QVERIFY(w.press(Button::kBackFromStructureRisks));
     a.RA1 = 0;
     a.RjB21 = 0;
-    QVERIFY(w.press(27));
+    QVERIFY(w.press(Button::kNextFromParameters));
     QCOMPARE(w.text(QStringLiteral("Label35(0)")), QStringLiteral("0"));
     QCOMPARE(w.text(QStringLiteral("Label37(0)")), QStringLiteral("-7"));
-    QVERIFY(w.press(29));
+    QVERIFY(w.press(Button::kNextFromStructureRisks));
     QCOMPARE(w.text(QStringLiteral("Label50(0)")), QStringLiteral("0"));
     QCOMPARE(w.text(QStringLiteral("Label50(20)")), QStringLiteral("-9"));
   }
@@ -436,18 +440,18 @@ class ResultPagesTest : public QObject {
     QFETCH(QString, rt4Mantissa);
     QFETCH(QString, rt4Exponent);
 
-    Wizard w;
+    Wizard w(WithResultPages{});
     QVERIFY(w.exposed);
     QVERIFY(w.load(ReadExample(QStringLiteral("office-building.json"))));
     if (rt4Option >= 0) w.form->clickOption(QStringLiteral("Option24"), rt4Option);
-    QVERIFY(w.walkTo(27));
+    QVERIFY(w.walkTo(Button::kNextFromParameters));
     std::array<bool, 4> crosses{};
     for (int k = 0; k < 4; ++k)
       crosses[static_cast<std::size_t>(k)] = w.find(Name("Image17", k))->isVisible();
     Assessment& a = w.record();
     a.Rj21 = a.Rj22 = a.Rj23 = a.Rj41 = a.Rj42 = a.Rj43 = 0;
     a.*(*DoubleField(risk.toStdString())) = value;
-    QVERIFY(w.press(29));
+    QVERIFY(w.press(Button::kNextFromStructureRisks));
 
     for (const LineSumRow& row : kLineSums) {
       if (row.verdict < 0) continue;
@@ -462,7 +466,7 @@ class ResultPagesTest : public QObject {
       QCOMPARE(w.text(Name("Text20", c.r4ExponentBox)), rt4Exponent);
     }
     // Back on 7.2 the crosses and ticks show what they showed.
-    QVERIFY(w.press(30));
+    QVERIFY(w.press(Button::kBackFromServiceRisks));
     for (int k = 0; k < 4; ++k) {
       QCOMPARE(w.find(Name("Image17", k))->isVisible(), crosses[static_cast<std::size_t>(k)]);
       QCOMPARE(w.find(Name("Image18", k))->isVisible(), !crosses[static_cast<std::size_t>(k)]);
@@ -471,15 +475,15 @@ class ResultPagesTest : public QObject {
 
   // The tolerable R4 is rounded on 7.2 and shown whole on 7.3.
   void tolerableEconomicRiskOnBothPages() {
-    Wizard w;
+    Wizard w(WithResultPages{});
     QVERIFY(w.exposed);
     QVERIFY(w.load(ReadExample(QStringLiteral("office-building.json"))));
-    QVERIFY(w.walkTo(25));
+    QVERIFY(w.walkTo(Button::kNextFromEconomicLoss));
     w.record().Rt4 = 0.000123456;
-    QVERIFY(w.press(27));
+    QVERIFY(w.press(Button::kNextFromParameters));
     QCOMPARE(w.text(QStringLiteral("Text12(15)")), QStringLiteral("1.235"));
     QCOMPARE(w.text(QStringLiteral("Text14(15)")), QStringLiteral("-4"));
-    QVERIFY(w.press(29));
+    QVERIFY(w.press(Button::kNextFromStructureRisks));
     for (int box : {9, 31, 55}) {
       QVERIFY2(w.text(Name("Text20", box)).startsWith(QStringLiteral("1.23456")),
                qPrintable(w.text(Name("Text20", box))));
@@ -508,13 +512,13 @@ class ResultPagesTest : public QObject {
     QFETCH(int, option44);
     QFETCH(std::vector<int>, frames);
 
-    Wizard w;
+    Wizard w(WithResultPages{});
     QVERIFY(w.exposed);
     QVERIFY(w.load(ReadExample(QStringLiteral("office-building.json"))));
     w.form->clickOption(QStringLiteral("Option6"), option6);
     w.form->clickOption(QStringLiteral("Option37"), option37);
     w.form->clickOption(QStringLiteral("Option44"), option44);
-    QVERIFY(w.walkTo(29));
+    QVERIFY(w.walkTo(Button::kNextFromStructureRisks));
     const auto check = [&](const std::vector<int>& expected) {
       QWidget* page = w.resultTabs()->widget(2);
       int top = page->layout()->contentsRect().top();
@@ -537,19 +541,19 @@ class ResultPagesTest : public QObject {
     w.form->clickOption(QStringLiteral("Option6"), 0);
     w.form->clickOption(QStringLiteral("Option37"), 0);
     w.form->clickOption(QStringLiteral("Option44"), 1);
-    QVERIFY(w.press(30));
-    QVERIFY(w.press(29));
+    QVERIFY(w.press(Button::kBackFromServiceRisks));
+    QVERIFY(w.press(Button::kNextFromStructureRisks));
     check({59, 60, 61});
   }
 
   // "Back to Service Lines" leads to page 4.1; "Back to Results" there fills 7.3 anew.
   void backToServiceLinesAndResults() {
-    Wizard w;
+    Wizard w(WithResultPages{});
     QVERIFY(w.exposed);
     QVERIFY(w.load(ReadExample(QStringLiteral("office-building.json"))));
-    QVERIFY(w.walkTo(27));
+    QVERIFY(w.walkTo(Button::kNextFromParameters));
     w.record().Rj21 = 1;
-    QVERIFY(w.press(29));
+    QVERIFY(w.press(Button::kNextFromStructureRisks));
     QVERIFY(w.find(QStringLiteral("Command35"))->isVisible());
     QCOMPARE(TextColour(w.find(QStringLiteral("Text20(4)"))), kRed);
     QVERIFY(w.click(QStringLiteral("Command35")));
@@ -567,15 +571,17 @@ class ResultPagesTest : public QObject {
   // or is cut off by its frame, and no text is cut: with every line present,
   // the longest explanations showing and too high risks.
   void pagesFitTheWindow() {
-    Wizard w;
+    Wizard w(WithResultPages{});
     QVERIFY(w.exposed);
     QVERIFY(w.load(ReadExample(QStringLiteral("office-building.json"))));
     w.form->clickOption(QStringLiteral("Option37"), 0);
-    QVERIFY(w.walkTo(25));
+    QVERIFY(w.walkTo(Button::kNextFromEconomicLoss));
     w.record().R1 = 1;  // the verdict line and "Back to Protection Measures" too
     w.record().Rj43 = 1;
-    for (int step : {-1, 27, 29}) {
-      if (step > 0) QVERIFY(w.press(step));
+    const std::array<std::optional<Button>, 3> opening{std::nullopt, Button::kNextFromParameters,
+                                                       Button::kNextFromStructureRisks};
+    for (const std::optional<Button>& step : opening) {
+      if (step) QVERIFY(w.press(*step));
       for (const char* caption : {"Label39(13)", "Label40(13)", "Label20(4)"}) {
         if (w.find(QLatin1String(caption))->isVisible())
           QTest::mouseMove(w.find(QLatin1String(caption)));

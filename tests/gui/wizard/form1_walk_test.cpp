@@ -97,13 +97,13 @@ class WalkTest : public QObject {
     QVERIFY2(walk.isEmpty(), qPrintable(walk));
     ShowResultPages(*w);
 
-    // The buttons of the result pages are built with those pages; their slots
-    // are what the buttons run.
+    // The buttons of the result pages are built with those pages; these are
+    // the presses they run.
     if (serviceLines) {
-      w->pressCommand35();
+      w->press(Button::kBackToServiceLines);
       QCOMPARE(CurrentPage(*w), QStringLiteral("4.1"));
     } else {
-      w->pressCommand28();
+      w->press(Button::kBackToProtection);
       QCOMPARE(CurrentPage(*w), QStringLiteral("5"));
     }
     QCOMPARE(TabsProblem(*w), QString());
