@@ -62,7 +62,7 @@ std::string Summary(const Session& s) {
   for (const auto& row : kLineComponents) Line(out, row.caption, ShownRisk(a, row).joined());
   for (const auto& row : kLineSums) Line(out, row.name, ShownRisk(a, row).joined());
 
-  // "Collection areas (m2)", then one line per quantity.
+  // "Collection areas (m²)", then one line per quantity.
   for (const ParameterGroup* group : kParameterGroups) {
     out += "\n" + std::string(group->heading) + " (" + std::string(group->unit) + ")\n";
     for (const ParameterRow& row : group->rows) Line(out, row.symbol, ShownParameter(a, row));

@@ -15,7 +15,7 @@ namespace ostrel {
 
 namespace {
 
-// The caption without its colon, for screen readers: "Ad/b (m2)".
+// The caption without its colon, for screen readers: "Ad/b (m²)".
 QString SpokenName(std::string_view caption) {
   return Q(WithoutColon(caption)).simplified();
 }

@@ -22,7 +22,7 @@ OptionGroupBox* NgSourceFrame(Form1& form, QWidget* page) {
   ng->setMaximumWidth(100);
   grid->addWidget(ng, 0, 1);
   grid->addWidget(
-      form.addLabel(QStringLiteral("Label7(0)"), QStringLiteral("flashes/km/year"), frame), 0, 2);
+      form.addLabel(QStringLiteral("Label7(0)"), QStringLiteral("flashes/km²/year"), frame), 0, 2);
   auto* td = form.addTypedBox(TypedBoxIndex("Text7"),
                               QStringLiteral("Thunderstorm days per year (Td)"), frame);
   td->setMaximumWidth(100);

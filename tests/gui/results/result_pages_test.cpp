@@ -120,8 +120,8 @@ class ResultPagesTest : public QObject {
     }
 
     // A few captions exactly as the pages write them.
-    QCOMPARE(w.text(QStringLiteral("Label39(13)")), QStringLiteral("Ai (tlc) (m2):"));
-    QCOMPARE(w.text(QStringLiteral("Label40(1)")), QStringLiteral("NDa  (flashes/year):"));
+    QCOMPARE(w.text(QStringLiteral("Label39(13)")), QStringLiteral("Ai (tlc) (m²):"));
+    QCOMPARE(w.text(QStringLiteral("Label40(1)")), QStringLiteral("NDa (flashes/year):"));
     QCOMPARE(w.text(QStringLiteral("Label40(12)")), QStringLiteral("NL (tlc) (flashes/year):"));
     QCOMPARE(w.text(QStringLiteral("Label20(15)")), QStringLiteral("RV3:"));
     QCOMPARE(w.text(QStringLiteral("Label48(17)")), QStringLiteral("R'V4(2):"));
