@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "core/display/plausibility.h"
 #include "core/display/result_rows.h"
 #include "core/session/session.h"
 #include "gui/results/explanations.h"
@@ -75,6 +76,14 @@ void ParametersPage::build(Form1& form, QWidget* page, ExplanationLine& componen
   }
   componentLine.addClearingSurface(page);
 
+  warnings_ = form.addLabel(QStringLiteral("LabelWarnings"), QString(), page);
+  warnings_->setWordWrap(true);
+  warnings_->setTextFormat(Qt::PlainText);
+  warnings_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  SetTextColour(warnings_, ToColour(kExceedsColour));
+  warnings_->hide();
+  layout->addWidget(warnings_);
+
   layout->addStretch(1);
   layout->addWidget(form.addNavigation(26, 27, page));
 }
@@ -87,6 +96,12 @@ void ParametersPage::show(const Session& s, char decimalSeparator) {
                Q(ShownParameter(s.record, r, decimalSeparator)));
     }
   }
+  const std::vector<std::string> warnings = PlausibilityWarnings(s.record, ChoicesOf(s));
+  QString text = Q(kWarningsHeading);
+  for (const std::string& w : warnings) text += QStringLiteral("\n\u2022 ") + Q(w);
+  warnings_->setText(text);
+  warnings_->setAccessibleName(text);
+  warnings_->setVisible(!warnings.empty());
 }
 
 }  // namespace ostrel

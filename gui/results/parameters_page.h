@@ -21,7 +21,9 @@ class ParametersPage {
   void show(const Session& s, char decimalSeparator);
 
  private:
-  std::array<QLabel*, 18> values_{};  // areas then events, in the order of their frames
+  std::array<QLabel*, 18> values_{};
+  QLabel* warnings_ = nullptr;  // what looks like a slip, hidden when nothing does  // areas then
+                                // events, in the order of their frames
 };
 
 }  // namespace ostrel

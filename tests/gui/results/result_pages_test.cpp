@@ -342,6 +342,39 @@ class ResultPagesTest : public QObject {
     }
   }
 
+  // What looks like a slip is listed on 7.1 and pointed at from the verdict of
+  // 7.2; a sound document shows neither.
+  void plausibilityWarnings_data() {
+    QTest::addColumn<QString>("document");
+    QTest::addColumn<QStringList>("warnings");
+    QTest::newRow("untouched wizard")
+        << QStringLiteral("{}")
+        << QStringList{QStringLiteral(
+                           "Ng is 0: every risk is then 0 and the structure comes out protected."),
+                       QStringLiteral("The dimensions of the structure are all 0.")};
+    QTest::newRow("office building")
+        << ReadExample(QStringLiteral("office-building.json")) << QStringList{};
+  }
+  void plausibilityWarnings() {
+    QFETCH(QString, document);
+    QFETCH(QStringList, warnings);
+    Wizard w;
+    QVERIFY(w.exposed);
+    QVERIFY(w.load(document));
+    QVERIFY(w.walkTo(25));
+    auto* list = w.find<QLabel>(QStringLiteral("LabelWarnings"));
+    QVERIFY(list);
+    QCOMPARE(list->isVisible(), !warnings.isEmpty());
+    for (const QString& warning : warnings)
+      QVERIFY2(list->text().contains(warning), qPrintable(warning));
+    QVERIFY(w.press(27));
+    const QString verdict = w.text(QStringLiteral("Label38"));
+    QVERIFY(verdict.startsWith(QStringLiteral("The structure is protected.")) ||
+            verdict.startsWith(QStringLiteral("More protection measures are required.")));
+    QCOMPARE(verdict.endsWith(QStringLiteral(" (check the warnings on page 7.1)")),
+             !warnings.isEmpty());
+  }
+
   // A second fill overwrites colours, pictures, the verdict line and the button.
   void refillAfterBackToProtectionMeasures() {
     Wizard w;
