@@ -121,6 +121,16 @@ inline constexpr ParameterGroup kEventRows{
     }},
 };
 
+// The Ng the results were computed with, above the two frames of page 7.1 and
+// first in the summary's parameters (LabelNg(0) caption, LabelNg(1) value).
+inline constexpr ParameterRow kNgRow{"Ng",
+                                     "Ng (flashes/km\u00b2/year):",
+                                     "flashes/km\u00b2/year",
+                                     "Lightning ground flash density in use.",
+                                     &Assessment::Ng,
+                                     0,
+                                     1};
+
 // In the order of the page's frames and of the summary.
 inline constexpr std::array<const ParameterGroup*, 2> kParameterGroups{&kAreaRows, &kEventRows};
 

@@ -67,6 +67,8 @@ std::string Summary(const Session& s) {
   for (const auto& row : kLineComponents) Line(out, row.caption, ShownRisk(a, row).joined());
   for (const auto& row : kLineSums) Line(out, row.name, ShownRisk(a, row).joined());
 
+  out += "\nLightning ground flash density (" + std::string(kNgRow.unit) + ")\n";
+  Line(out, kNgRow.symbol, ShownParameter(a, kNgRow));
   // "Collection areas (m²)", then one line per quantity.
   for (const ParameterGroup* group : kParameterGroups) {
     out += "\n" + std::string(group->heading) + " (" + std::string(group->unit) + ")\n";

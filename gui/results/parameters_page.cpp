@@ -30,6 +30,13 @@ void SetValue(QLabel* label, const QString& name, const QString& text) {
 
 void ParametersPage::build(Form1& form, QWidget* page, ExplanationLine& componentLine) {
   auto* layout = new QVBoxLayout(page);
+  auto* ngRow = new QHBoxLayout;
+  ngRow->addWidget(form.addLabel(QStringLiteral("LabelNg(0)"), Q(kNgRow.caption), page));
+  ng_ = form.addLabel(QStringLiteral("LabelNg(1)"), QStringLiteral("0"), page);
+  SetValue(ng_, SpokenName(kNgRow.caption), QStringLiteral("0"));
+  ngRow->addWidget(ng_);
+  ngRow->addStretch(1);
+  layout->addLayout(ngRow);
   auto* frames = new QHBoxLayout;
   layout->addLayout(frames);
 
@@ -96,6 +103,7 @@ void ParametersPage::show(const Session& s, char decimalSeparator) {
                Q(ShownParameter(s.record, r, decimalSeparator)));
     }
   }
+  SetValue(ng_, SpokenName(kNgRow.caption), Q(ShownParameter(s.record, kNgRow, decimalSeparator)));
   const std::vector<std::string> warnings = PlausibilityWarnings(s.record, ChoicesOf(s));
   QString text = Q(kWarningsHeading);
   for (const std::string& w : warnings) text += QStringLiteral("\n\u2022 ") + Q(w);

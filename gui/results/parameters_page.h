@@ -22,6 +22,7 @@ class ParametersPage {
 
  private:
   std::array<QLabel*, 18> values_{};
+  QLabel* ng_ = nullptr;        // the Ng the results were computed with
   QLabel* warnings_ = nullptr;  // what looks like a slip, hidden when nothing does  // areas then
                                 // events, in the order of their frames
 };

@@ -121,8 +121,10 @@ QLineEdit* Form1::addTypedBox(int index, const QString& accessibleName, QWidget*
   box->setObjectName(Q(TypedBoxName(index)));
   box->setAccessibleName(accessibleName);
   typedBoxes_.emplace_back(box, index);
-  connect(box, &QLineEdit::textEdited, this,
-          [this, index](const QString& t) { SetTypedText(session_, index, t.toStdString()); });
+  connect(box, &QLineEdit::textEdited, this, [this, index](const QString& t) {
+    SetTypedText(session_, index, t.toStdString());
+    emit sessionChanged();
+  });
   return box;
 }
 
@@ -285,6 +287,7 @@ void Form1::sync() {
       box->setText(QString::fromStdString(ScrollText(session_, name, separator)));
     }
   }
+  emit sessionChanged();
 }
 
 void Form1::closeEvent(QCloseEvent* event) {

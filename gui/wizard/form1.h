@@ -98,6 +98,7 @@ class Form1 : public QWidget {
   void titleRequested();  // "<< Back" on page 1.1
   void exitRequested();   // "Exit" on page 7.3, or the window closed
   void mapRequested();    // "View isokeraunic map of Greece" on page 3
+  void sessionChanged();  // after every sync() and every typed character
 
  protected:
   void closeEvent(QCloseEvent* event) override;
