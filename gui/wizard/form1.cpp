@@ -15,6 +15,7 @@
 
 #include "core/catalogue/option_group.h"
 #include "core/catalogue/scroll_bars.h"
+#include "core/session/scroll_text.h"
 #include "gui/widgets/catalogue_text.h"
 #include "gui/widgets/message_boxes.h"
 #include "gui/widgets/option_group_box.h"
@@ -137,8 +138,6 @@ void Form1::addScrollRow(std::string_view barName, QGridLayout* grid, int row, Q
   box->setObjectName(Q(bar->textBox));
   box->setAccessibleName(Q(bar->caption));
   box->setMaximumWidth(70);
-  SetLocked(box, true);
-  box->setFocusPolicy(Qt::NoFocus);
   grid->addWidget(box, row, 1);
   auto* scroll = new QScrollBar(Qt::Horizontal, parent);
   scroll->setObjectName(Q(bar->name));
@@ -158,6 +157,17 @@ void Form1::addScrollRow(std::string_view barName, QGridLayout* grid, int row, Q
   connect(scroll, &QScrollBar::valueChanged, this, [this, name](int value) {
     SetScroll(session_, name, value);
     sync();
+  });
+  // A typed value moves the bar; the session checks it. Leaving the box
+  // unchanged, or again after a refusal, asks nothing.
+  connect(box, &QLineEdit::editingFinished, this, [this, name, box] {
+    if (box->text() == QString::fromStdString(ScrollText(session_, name, decimalSeparator())))
+      return;
+    const PressOutcome out =
+        TypeScrollValue(session_, name, box->text().toStdString(), decimalSeparator());
+    sync();
+    if (!out.accepted)
+      boxes_->warning(this, QStringLiteral("Error"), QString::fromStdString(out.warning));
   });
 }
 
@@ -264,6 +274,12 @@ void Form1::sync() {
         w->setEnabled(on);
       }
     }
+  }
+  // The box beside a scroll bar takes typed values only while its bar can be used.
+  for (const auto& bar : catalogue::ScrollBars()) {
+    auto* scroll = control(std::string(bar.name));
+    if (auto* box = qobject_cast<QLineEdit*>(control(std::string(bar.textBox))); box && scroll)
+      box->setEnabled(scroll->isEnabled());
   }
   const auto checks = catalogue::TouchAndStepChecks();
   for (std::size_t i = 0; i < checks.size(); ++i) {
