@@ -15,6 +15,8 @@ HintFrame::HintFrame(const QString& objectName, const QString& caption, QWidget*
 
 void HintFrame::addHinted(QWidget* control, const QString& hint) {
   hints_[control] = hint;
+  // The same value for keyboard and hover users who never cross the frame's label.
+  control->setToolTip(hint);
   control->setMouseTracking(true);
   control->installEventFilter(this);
 }

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -12,6 +13,7 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "core/catalogue/option_group.h"
 #include "core/catalogue/scroll_bars.h"
@@ -108,6 +110,8 @@ QPushButton* Form1::addButton(const QString& name, const QString& caption, QWidg
   auto* button = new QPushButton(caption, parent);
   button->setObjectName(name);
   button->setAccessibleName(caption);
+  // Enter on a button with the focus presses it, as Space does.
+  button->setAutoDefault(true);
   return button;
 }
 
@@ -161,10 +165,12 @@ void Form1::addScrollRow(std::string_view barName, QGridLayout* grid, int row, Q
   // A typed value moves the bar; the session checks it. Leaving the box
   // unchanged, or again after a refusal, asks nothing.
   connect(box, &QLineEdit::editingFinished, this, [this, name, box] {
+    typingRefused_ = false;
     if (box->text() == QString::fromStdString(ScrollText(session_, name, decimalSeparator())))
       return;
     const PressOutcome out =
         TypeScrollValue(session_, name, box->text().toStdString(), decimalSeparator());
+    typingRefused_ = !out.accepted;
     sync();
     if (!out.accepted)
       boxes_->warning(this, QStringLiteral("Error"), QString::fromStdString(out.warning));
@@ -196,7 +202,11 @@ QWidget* Form1::addNavigation(int back, int next, QWidget* parent,
   for (QWidget* w : before) layout->addWidget(w);
   layout->addStretch(1);
   if (back >= 0) layout->addWidget(addCommand1(back, row));
-  if (next >= 0) layout->addWidget(addCommand1(next, row));
+  if (next >= 0) {
+    QPushButton* button = addCommand1(next, row);
+    button->setDefault(true);  // pressed by Enter anywhere on its page
+    layout->addWidget(button);
+  }
   return row;
 }
 
@@ -310,6 +320,23 @@ void Form1::closeEvent(QCloseEvent* event) {
   // Closing the wizard through its frame ends the program, as "Exit" does.
   QWidget::closeEvent(event);
   emit exitRequested();
+}
+
+void Form1::keyPressEvent(QKeyEvent* event) {
+  if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
+    QWidget::keyPressEvent(event);
+    return;
+  }
+  // A typed line value refused by this Enter keeps the page.
+  if (std::exchange(typingRefused_, false) && qobject_cast<QLineEdit*>(focusWidget())) return;
+  // The default button of the page shown: only that page's buttons are visible.
+  for (QPushButton* b : findChildren<QPushButton*>()) {
+    if (b->isDefault() && b->isVisible() && b->isEnabled()) {
+      b->click();
+      return;
+    }
+  }
+  QWidget::keyPressEvent(event);
 }
 
 void Form1::clickOption(const QString& array, int index) {

@@ -102,6 +102,7 @@ class Form1 : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   QWidget* control(const std::string& name);
@@ -118,6 +119,7 @@ class Form1 : public QWidget {
   std::vector<std::pair<OptionGroupBox*, int>> groups_;  // with the group's catalogue place
   std::vector<std::pair<QLineEdit*, int>> typedBoxes_;   // with the session's box
   QTabWidget* tab1_ = nullptr;
+  bool typingRefused_ = false;  // the Enter that refused a typed line value presses nothing more
 };
 
 // Page builders, one file each.
