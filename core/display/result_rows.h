@@ -39,6 +39,11 @@ inline constexpr std::string_view kLineRiskExceeds =
 inline constexpr std::string_view kLineRisksWithin =
     "Every service line risk is within its tolerable value.";
 
+// The verdict line of page 7.3.
+inline constexpr std::string_view kServiceLinesProtected = "The service lines are protected.";
+inline constexpr std::string_view kMoreLineProtectionRequired =
+    "More protection measures are required for the service lines.";
+
 // What a screen reader says after a total risk.
 inline constexpr std::string_view kAboveTolerableRemark = "above the tolerable risk";
 inline constexpr std::string_view kWithinTolerableRemark = "within the tolerable risk";

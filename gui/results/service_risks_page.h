@@ -7,6 +7,7 @@
 class QGroupBox;
 class QPushButton;
 class QVBoxLayout;
+class QLabel;
 class QWidget;
 
 namespace ostrel {
@@ -30,6 +31,10 @@ class ServiceRisksPage {
   std::array<QGroupBox*, 3> frames_{};
   QVBoxLayout* frameColumn_ = nullptr;
   QPushButton* backToLines_ = nullptr;
+  // A cross or a tick beside each total, R'2 and R'4 of lines 1, 2, 3; one shows.
+  std::array<QLabel*, 6> crosses_{};
+  std::array<QLabel*, 6> ticks_{};
+  QLabel* verdict_ = nullptr;
 };
 
 }  // namespace ostrel

@@ -460,6 +460,51 @@ class ResultPagesTest : public QObject {
     QTest::newRow("Rj23 under 5 in 100000") << "Rj23" << 0.00001 << 9 << 50 << false << "5"
                                             << "-5";
   }
+  // Whatever lines exist, the verdict line of 7.3 and the pictures beside the
+  // totals of the lines shown follow the line risks.
+  void serviceVerdictsInLineCombinations_data() {
+    QTest::addColumn<QString>("lines");  // changes to the office building
+    QTest::addColumn<QString>("risk");   // set just above its tolerable value; empty: none
+    QTest::newRow("lines 1 and 3, within") << ""
+                                           << "";
+    QTest::newRow("lines 1 and 3, line 3 R'2 above") << ""
+                                                     << "Rj23";
+    QTest::newRow("all three lines, line 2 R'4 above") << R"("Option37": 0)"
+                                                       << "Rj42";
+    QTest::newRow("only line 3, within") << R"("Option6": 2)"
+                                         << "";
+    QTest::newRow("only line 1, R'4 above") << R"("Option44": 2)"
+                                            << "Rj41";
+  }
+  void serviceVerdictsInLineCombinations() {
+    QFETCH(QString, lines);
+    QFETCH(QString, risk);
+    QString document = ReadExample(QStringLiteral("office-building.json")).trimmed();
+    if (!lines.isEmpty()) document = document.chopped(1) + QStringLiteral(", ") + lines + "}";
+    Wizard w;
+    QVERIFY(w.exposed);
+    QVERIFY(w.load(document));
+    QVERIFY(w.walkTo(27));
+    Assessment& a = w.record();
+    a.Rj21 = a.Rj22 = a.Rj23 = a.Rj41 = a.Rj42 = a.Rj43 = 0;
+    if (!risk.isEmpty()) a.*(*DoubleField(risk.toStdString())) = 0.5;
+    QVERIFY(w.press(29));
+    const bool exceeds = !risk.isEmpty();
+    QCOMPARE(w.text(QStringLiteral("LabelLinesVerdict")),
+             exceeds
+                 ? QStringLiteral("More protection measures are required for the service lines.")
+                 : QStringLiteral("The service lines are protected."));
+    const char* names[6] = {"Rj21", "Rj41", "Rj22", "Rj42", "Rj23", "Rj43"};
+    for (int i = 0; i < 6; ++i) {
+      const bool red = risk == QLatin1String(names[i]);
+      QWidget* cross = w.find(Name("LineCross", i));
+      QWidget* tick = w.find(Name("LineTick", i));
+      const bool lineShown = cross->parentWidget()->isVisible();
+      QCOMPARE(cross->isVisible(), lineShown && red);
+      QCOMPARE(tick->isVisible(), lineShown && !red);
+    }
+  }
+
   void serviceVerdicts() {
     QFETCH(QString, risk);
     QFETCH(double, value);
@@ -490,6 +535,18 @@ class ResultPagesTest : public QObject {
     }
     QCOMPARE(w.find(QStringLiteral("Command35"))->isVisible(), exceeds);
     QCOMPARE(a.All2, exceeds ? 1 : 0);
+    // A cross beside the exceeding total only, a tick beside every other.
+    for (const LineSumRow& row : kLineSums) {
+      if (row.verdict < 0) continue;
+      const bool red = exceeds && row.mantissaBox == totalBox;
+      QCOMPARE(w.find(Name("LineCross", row.verdict))->isHidden(), !red);
+      QCOMPARE(w.find(Name("LineTick", row.verdict))->isHidden(), red);
+    }
+    QCOMPARE(w.text(QStringLiteral("LabelLinesVerdict")),
+             exceeds
+                 ? QStringLiteral("More protection measures are required for the service lines.")
+                 : QStringLiteral("The service lines are protected."));
+    QCOMPARE(TextColour(w.find(QStringLiteral("LabelLinesVerdict"))), exceeds ? kRed : kGreen);
     for (const LineTolerableCells& c : kLineTolerableCells) {
       QCOMPARE(w.text(Name("Text20", c.r4MantissaBox)), rt4Mantissa);
       QCOMPARE(w.text(Name("Text20", c.r4ExponentBox)), rt4Exponent);
