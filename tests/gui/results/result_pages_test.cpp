@@ -375,6 +375,20 @@ class ResultPagesTest : public QObject {
              !warnings.isEmpty());
   }
 
+  // Enter goes from 7.1 to 7.2 and 7.3, and on 7.3 presses nothing: "Exit" is
+  // never the default.
+  void enterOnTheResultPages() {
+    Wizard w;
+    QVERIFY(w.exposed);
+    QVERIFY(w.load(ReadExample(QStringLiteral("office-building.json"))));
+    QVERIFY(w.walkTo(25));
+    for (int page : {1, 2, 2}) {
+      QTest::keyClick(w.form.get(), Qt::Key_Return);
+      QCOMPARE(w.resultTabs()->currentIndex(), page);
+    }
+    QVERIFY(w.form->isVisible());
+  }
+
   // A second fill overwrites colours, pictures, the verdict line and the button.
   void refillAfterBackToProtectionMeasures() {
     Wizard w;

@@ -202,14 +202,15 @@ class KeyboardTest : public QObject {
   }
 
   // Enter presses "Next >>" of the page shown, wherever the focus is on it,
-  // from page 1.1 to 7.3; a typed line value refused by the Enter keeps the page.
+  // from page 1.1 to 7.1 (this window has no result pages; their Enter is
+  // tested with them); a typed line value refused by the Enter keeps the page.
   void enterPressesNext() {
     Wizard w;
     QVERIFY(Type(w.form.get(), QStringLiteral("Text1(1)"), QStringLiteral("10")));
     QVERIFY(Type(w.form.get(), QStringLiteral("Text1(2)"), QStringLiteral("20")));
     QVERIFY(Type(w.form.get(), QStringLiteral("Text1(0)"), QStringLiteral("10")));
-    const QStringList pages{"1.1", "2",   "3",   "4.1", "4.3", "4.4", "5",
-                            "6.1", "6.2", "6.3", "6.4", "7.1", "7.2", "7.3"};
+    const QStringList pages{"1.1", "2",   "3",   "4.1", "4.3", "4.4",
+                            "5",   "6.1", "6.2", "6.3", "6.4", "7.1"};
     for (int i = 0; i + 1 < pages.size(); ++i) {
       QCOMPARE(CurrentPage(*w), pages[i]);
       if (pages[i] == QLatin1String("3")) {
