@@ -13,7 +13,7 @@ namespace {
 constexpr Option kYesNo[] = {{"Yes", 0, ""}, {"No", 0, ""}};
 constexpr Option kShapes[] = {
     {"Rectangular with a flat roof", 0, ""},
-    {"Rectangular with a piched gabled roof", 0, ""},
+    {"Rectangular with a pitched gabled roof", 0, ""},
     {"Cylindrical", 0, ""},
     {"Complex with a known collection area", 0, ""},
 };
@@ -103,7 +103,7 @@ constexpr Option kRp[] = {
 constexpr Option kHz1[] = {
     {"No special hazards", 1, "1"},      {"Low panic level", 2, "2"},
     {"Average panic level", 5, "5"},     {"High panic level", 10, "10"},
-    {"Evacuation difficulties", 5, "5"}, {"Enviromental hazards", 20, "20"},
+    {"Evacuation difficulties", 5, "5"}, {"Environmental hazards", 20, "20"},
     {"Contamination risk", 50, "50"},
 };
 constexpr Option kLf1[] = {
@@ -123,19 +123,19 @@ constexpr Option kLt1[] = {
     {"Persons outside the building", 0.01, "0.01"},
 };
 constexpr Option kLf2[] = {
-    {"No service exist", 0, "0"},
+    {"No service exists", 0, "0"},
     {"Gas, water supply", 0.1, "0.1"},
     {"TV, telecommunications, power supply", 0.01, "0.01"},
 };
 constexpr Option kLo2[] = {
-    {"No service exist", 0, "0"},
+    {"No service exists", 0, "0"},
     {"Gas, water supply", 0.01, "0.01"},
     {"TV, telecommunications, power supply", 0.001, "0.001"},
 };
 constexpr Option kLf3[] = {{"No heritage value", 0, "0"}, {"Irreplaceable value", 0.1, "0.1"}};
 constexpr Option kHz4[] = {
     {"No special hazards", 1, "1"},
-    {"Enviromental hazards", 20, "20"},
+    {"Environmental hazards", 20, "20"},
     {"Contamination risk", 50, "50"},
 };
 constexpr Option kLf4[] = {
@@ -220,7 +220,7 @@ constexpr OptionGroup kGroups[] = {
      .frame = "Frame2",
      .frameCaption = "Structure screening effectiveness",
      .captionLabel = "Label25(1)",
-     .captionText = "Parameter KS1 in page 109 / IEC 62305-2:",
+     .captionText = "Parameter KS1 on page 109 / IEC 62305-2:",
      .valueLabel = "Label25(4)",
      .defaultIndex = 1,
      .writes = kWritesKs1,
@@ -531,7 +531,7 @@ constexpr OptionGroup kGroups[] = {
      .frame = "Frame21",
      .frameCaption = "Cultural heritage lost due to fire",
      .captionLabel = "Label33(0)",
-     .captionText = "Parameter Lf3 in page 123 / IEC 62305-2:",
+     .captionText = "Parameter Lf3 on page 123 / IEC 62305-2:",
      .valueLabel = "Label33(1)",
      .writes = kWritesLf3,
      .options = kLf3},

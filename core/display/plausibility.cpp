@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "core/display/result_rows.h"
 #include "core/display/risk_display.h"
 
 namespace ostrel {
@@ -76,6 +77,12 @@ std::vector<std::string> PlausibilityWarnings(const Assessment& a, const Choices
     }
   }
   return out;
+}
+
+std::string StructureVerdictLine(const Assessment& a, bool warned) {
+  std::string line(a.All != 0 ? kMoreProtectionRequired : kStructureProtected);
+  if (warned) line += " " + std::string(kCheckWarnings);
+  return line;
 }
 
 }  // namespace ostrel

@@ -39,6 +39,11 @@ inline constexpr std::string_view kLineRiskExceeds =
 inline constexpr std::string_view kLineRisksWithin =
     "Every service line risk is within its tolerable value.";
 
+// The verdict line of page 7.3.
+inline constexpr std::string_view kServiceLinesProtected = "The service lines are protected.";
+inline constexpr std::string_view kMoreLineProtectionRequired =
+    "More protection measures are required for the service lines.";
+
 // What a screen reader says after a total risk.
 inline constexpr std::string_view kAboveTolerableRemark = "above the tolerable risk";
 inline constexpr std::string_view kWithinTolerableRemark = "within the tolerable risk";
@@ -53,8 +58,8 @@ constexpr std::string_view WithoutColon(std::string_view caption) {
 
 struct ParameterRow {
   std::string_view symbol;       // "Al (pl1)"
-  std::string_view caption;      // as the page shows it: "Al (pl1) (m2):"
-  std::string_view unit;         // "m2"
+  std::string_view caption;      // as the page shows it: "Al (pl1) (m²):"
+  std::string_view unit;         // "m²"
   std::string_view explanation;  // shown while the pointer is over the caption
   double Assessment::*field;
   int captionLabel;  // index in the frame's caption array
@@ -72,26 +77,26 @@ struct ParameterGroup {
 inline constexpr ParameterGroup kAreaRows{
     "Collection Areas",
     "Collection areas",
-    "m2",
+    "m²",
     {{
-        {"Ad/b", "Ad/b (m2):", "m2", "Collection area of basic structure.", &Assessment::Adb, 0, 5},
-        {"Ad/a", "Ad/a (m2):", "m2", "Collection area of the adjacent structure.", &Assessment::Ada,
+        {"Ad/b", "Ad/b (m²):", "m²", "Collection area of the basic structure.", &Assessment::Adb, 0,
+         5},
+        {"Ad/a", "Ad/a (m²):", "m²", "Collection area of the adjacent structure.", &Assessment::Ada,
          1, 6},
-        {"Am", "Am (m2):", "m2", "Collection area near the basic structure.", &Assessment::Am, 2,
+        {"Am", "Am (m²):", "m²", "Collection area near the basic structure.", &Assessment::Am, 2,
          7},
-        {"Al (pl1)", "Al (pl1) (m2):", "m2", "Collection area of power line 1.", &Assessment::Al1,
+        {"Al (pl1)", "Al (pl1) (m²):", "m²", "Collection area of power line 1.", &Assessment::Al1,
          3, 8},
-        {"Ai (pl1)", "Ai (pl1) (m2):", "m2", "Collection area of the ground near power line 1.",
+        {"Ai (pl1)", "Ai (pl1) (m²):", "m²", "Collection area of the ground near power line 1.",
          &Assessment::Ai1, 4, 9},
-        {"Al (pl2)", "Al (pl2) (m2):", "m2", "Collection area of power line 2.", &Assessment::Al2,
+        {"Al (pl2)", "Al (pl2) (m²):", "m²", "Collection area of power line 2.", &Assessment::Al2,
          10, 14},
-        {"Ai (pl2)", "Ai (pl2) (m2):", "m2", "Collection area of the ground near power line 2.",
+        {"Ai (pl2)", "Ai (pl2) (m²):", "m²", "Collection area of the ground near power line 2.",
          &Assessment::Ai2, 11, 15},
-        {"Al (tlc)", "Al (tlc) (m2):", "m2", "Collection area of telecommunication line.",
+        {"Al (tlc)", "Al (tlc) (m²):", "m²", "Collection area of the telecommunication line.",
          &Assessment::Al3, 12, 16},
-        // "relecommunication" is the program's own text.
-        {"Ai (tlc)", "Ai (tlc) (m2):", "m2",
-         "Collection area of the ground near the relecommunication line.", &Assessment::Ai3, 13,
+        {"Ai (tlc)", "Ai (tlc) (m²):", "m²",
+         "Collection area of the ground near the telecommunication line.", &Assessment::Ai3, 13,
          17},
     }},
 };
@@ -102,9 +107,9 @@ inline constexpr ParameterGroup kEventRows{
     "flashes/year",
     {{
         {"ND", "ND (flashes/year):", "flashes/year", "for the structure.", &Assessment::ND, 0, 5},
-        {"NDa", "NDa  (flashes/year):", "flashes/year", "for the adjacent structure.",
+        {"NDa", "NDa (flashes/year):", "flashes/year", "for the adjacent structure.",
          &Assessment::NDa, 1, 6},
-        {"NM", "NM  (flashes/year):", "flashes/year", "due to flashes near the structure.",
+        {"NM", "NM (flashes/year):", "flashes/year", "due to flashes near the structure.",
          &Assessment::NM, 2, 7},
         {"NL (pl1)", "NL (pl1) (flashes/year):", "flashes/year", "due to flashes to power line 1.",
          &Assessment::NL1, 3, 8},
@@ -120,6 +125,16 @@ inline constexpr ParameterGroup kEventRows{
          "due to flashes near the telecommunication line.", &Assessment::NI3, 13, 17},
     }},
 };
+
+// The Ng the results were computed with, above the two frames of page 7.1 and
+// first in the summary's parameters (LabelNg(0) caption, LabelNg(1) value).
+inline constexpr ParameterRow kNgRow{"Ng",
+                                     "Ng (flashes/km\u00b2/year):",
+                                     "flashes/km\u00b2/year",
+                                     "Lightning ground flash density in use.",
+                                     &Assessment::Ng,
+                                     0,
+                                     1};
 
 // In the order of the page's frames and of the summary.
 inline constexpr std::array<const ParameterGroup*, 2> kParameterGroups{&kAreaRows, &kEventRows};

@@ -2,7 +2,9 @@
 
 #include <cstdio>
 #include <string_view>
+#include <vector>
 
+#include "core/display/plausibility.h"
 #include "core/display/result_rows.h"
 #include "core/display/risk_display.h"
 #include "core/engine/line_events.h"
@@ -39,7 +41,8 @@ std::string Summary(const Session& s) {
   // "R1 Loss of human life"
   for (const RiskVerdictRow& row : kStructureVerdictRows)
     Verdict(out, std::string(row.symbol) + " " + std::string(WithoutColon(row.caption)), a, row);
-  out += a.All != 0 ? kMoreProtectionRequired : kStructureProtected;
+  const std::vector<std::string> warnings = PlausibilityWarnings(a, c);
+  out += StructureVerdictLine(a, false);  // the warnings follow the verdicts here
 
   out += "\n\nRisks of the service lines             risk           tolerable      verdict\n";
   const bool present[3] = {Line1Present(c), Line2Present(c), Line3Present(c)};
@@ -53,6 +56,8 @@ std::string Summary(const Session& s) {
   }
   out += a.All2 != 0 ? kLineRiskExceeds : kLineRisksWithin;
   out += "\n";
+  if (!warnings.empty()) out += "\n";
+  for (const std::string& w : warnings) out += std::string(kWarningPrefix) + w + "\n";
 
   out += "\nComponents of the structure's risks\n";
   for (const auto& row : kStructureComponents) Line(out, row.caption, ShownRisk(a, row).joined());
@@ -62,7 +67,9 @@ std::string Summary(const Session& s) {
   for (const auto& row : kLineComponents) Line(out, row.caption, ShownRisk(a, row).joined());
   for (const auto& row : kLineSums) Line(out, row.name, ShownRisk(a, row).joined());
 
-  // "Collection areas (m2)", then one line per quantity.
+  out += "\nLightning ground flash density (" + std::string(kNgRow.unit) + ")\n";
+  Line(out, kNgRow.symbol, ShownParameter(a, kNgRow));
+  // "Collection areas (m²)", then one line per quantity.
   for (const ParameterGroup* group : kParameterGroups) {
     out += "\n" + std::string(group->heading) + " (" + std::string(group->unit) + ")\n";
     for (const ParameterRow& row : group->rows) Line(out, row.symbol, ShownParameter(a, row));

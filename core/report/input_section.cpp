@@ -25,7 +25,8 @@ std::string_view WithoutColon(std::string_view text) {
   return text;
 }
 
-// "Parameter Kp1 in Table D.2 / IEC 62305-2:" -> symbol "Kp1", source "Table D.2".
+// "Parameter Kp1 in Table D.2 / IEC 62305-2:" -> symbol "Kp1", source "Table D.2";
+// "Parameter KS1 on page 109 / ..." -> "KS1", "page 109".
 struct CaptionParts {
   std::string symbol;
   std::string source;
@@ -39,7 +40,9 @@ CaptionParts SplitCaption(std::string_view caption) {
   const std::size_t space = caption.find(' ');
   if (space == std::string_view::npos) return parts;
   std::string_view rest = caption.substr(space + 1);
-  const std::size_t in = rest.find(" in ");
+  // "in Table D.2" or "on page 109".
+  std::size_t in = rest.find(" in ");
+  if (in == std::string_view::npos) in = rest.find(" on ");
   if (in == std::string_view::npos) {
     parts.symbol = std::string(rest);
   } else {

@@ -55,6 +55,7 @@ struct LineIds {
   std::size_t shieldFrame = 0;
   int extraLineFrame = -1;
   int extraLineGroup = -1;
+  int serviceTypeGroup = 0;
   int cableTypeGroup = 0;
   int shieldGroup = 0;
   int screenKnownGroup = 0;
@@ -112,6 +113,7 @@ const Tables& T() {
         ids.extraLineFrame = static_cast<int>(frame(l.extraLine));
         ids.extraLineGroup = GroupIndex(l.extraLine);
       }
+      ids.serviceTypeGroup = GroupIndex(l.serviceType);
       ids.cableTypeGroup = GroupIndex(l.cableType);
       ids.shieldGroup = GroupIndex(l.shield);
       ids.screenKnownGroup = GroupIndex(l.screenKnown);
@@ -249,13 +251,30 @@ double Assessment::*KdOf(int line) {
   return line == 1 ? &Assessment::Kd1 : (line == 2 ? &Assessment::Kd2 : &Assessment::Kd3);
 }
 
-// Type of service of line 1 or line 3: which groups of the page apply.
-void SelectServiceType(Session& s, const LineIds& l, int type) {
+// What a line page shows follows from its selections alone, whatever the order
+// of the clicks, and every choice whose value counts is shown: the apparatus and
+// the screen resistance also for an unscreened cable (the probability tables
+// read them), the shield and the protection measure only for a screened one
+// (only its withstand current reads them). The extra power line question counts
+// whatever line 1 is.
+void ShowLine(Session& s, const LineIds& l) {
+  const int type = s.selected[static_cast<std::size_t>(l.serviceTypeGroup)];
   const bool present = type != kNoLine;
-  for (std::size_t frame : l.frames) Show(s, frame, present);
+  const bool screened = s.selected[static_cast<std::size_t>(l.cableTypeGroup)] == 0;
+  Show(s, l.frames[0], present);  // cable type
+  Show(s, l.frames[1], present);  // transformer
+  Show(s, l.frames[2], present);  // apparatus
+  Show(s, l.frames[3], present && screened);
+  Show(s, l.frames[4], present);  // screen resistance
+  Show(s, l.shieldFrame, present && screened);
   Show(s, l.parametersFrame, present);
-  Show(s, l.shieldFrame, type == kBuried);
-  if (l.extraLineFrame >= 0) Show(s, static_cast<std::size_t>(l.extraLineFrame), present);
+  ShowRow(s, l.heightRow, present && type == kOverhead);
+  ShowRow(s, l.resistivityRow, present && type == kBuried);
+  if (l.extraLineFrame >= 0) Show(s, static_cast<std::size_t>(l.extraLineFrame), true);
+}
+
+// Type of service of line 1 or line 3.
+void SelectServiceType(Session& s, const LineIds& l, int type) {
   if (type == kNoLine) {
     if (l.extraLineGroup >= 0) {
       // The extra power line question has no choice handling: only its selection changes.
@@ -263,29 +282,16 @@ void SelectServiceType(Session& s, const LineIds& l, int type) {
     }
     return;
   }
-  ShowRow(s, l.heightRow, type == kOverhead);
-  ShowRow(s, l.resistivityRow, type == kBuried);
   SelectFromHandler(s, l.cableTypeGroup, kScreened);
   // An overhead line's shield is not in contact with the soil, a buried one's is.
   SelectFromHandler(s, l.shieldGroup, type == kOverhead ? kShieldNotInSoil : kShieldInSoil);
   s.record.*KdOf(l.line) = type == kOverhead ? 0.4 : 1;
 }
 
-// The second power line's type switches only its rows and its shield.
+// The second power line's type sets only its shield.
 void SelectSecondLineType(Session& s, const LineIds& l, int type) {
-  ShowRow(s, l.heightRow, type == kOverhead);
-  ShowRow(s, l.resistivityRow, type == kBuried);
-  Show(s, l.shieldFrame, type == kBuried);
   SelectFromHandler(s, l.shieldGroup, type == kOverhead ? kShieldNotInSoil : kShieldInSoil);
   s.record.Kd2 = type == kOverhead ? 0.4 : 1;
-}
-
-// An unscreened cable has no apparatus, protection, screen or shield to describe.
-void SelectCableType(Session& s, const LineIds& l, int type) {
-  const bool screened = type == kScreened;
-  // Apparatus, protection and screen frames, then the shield.
-  for (std::size_t i = 2; i < 5; ++i) Show(s, l.frames[i], screened);
-  Show(s, l.shieldFrame, screened);
 }
 
 void RunChoiceHandling(Session& s, int group, int index) {
@@ -316,9 +322,10 @@ void RunChoiceHandling(Session& s, int group, int index) {
       } else {
         SelectServiceType(s, line(), index);
       }
+      ShowLine(s, line());
       break;
     case Handling::kCableType:
-      SelectCableType(s, line(), index);
+      ShowLine(s, line());
       break;
     case Handling::kScreenKnown:
       Show(s, line().screenBar, index == kScreenGiven);
@@ -444,8 +451,7 @@ Session StartState() {
   Show(s, Steered("Text7"), false);
   Show(s, Steered("Combo1"), false);
   for (const LineIds& l : T().lines) {
-    Show(s, l.shieldFrame, false);
-    ShowRow(s, l.resistivityRow, false);
+    ShowLine(s, l);
     Show(s, l.screenBar, false);
   }
   for (std::size_t i = 0; i < 3; ++i) Show(s, kCheck3 + i, false);

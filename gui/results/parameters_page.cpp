@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "core/display/plausibility.h"
 #include "core/display/result_rows.h"
 #include "core/session/session.h"
 #include "gui/results/explanations.h"
@@ -15,7 +16,7 @@ namespace ostrel {
 
 namespace {
 
-// The caption without its colon, for screen readers: "Ad/b (m2)".
+// The caption without its colon, for screen readers: "Ad/b (m²)".
 QString SpokenName(std::string_view caption) {
   return Q(WithoutColon(caption)).simplified();
 }
@@ -29,6 +30,13 @@ void SetValue(QLabel* label, const QString& name, const QString& text) {
 
 void ParametersPage::build(Form1& form, QWidget* page, ExplanationLine& componentLine) {
   auto* layout = new QVBoxLayout(page);
+  auto* ngRow = new QHBoxLayout;
+  ngRow->addWidget(form.addLabel(QStringLiteral("LabelNg(0)"), Q(kNgRow.caption), page));
+  ng_ = form.addLabel(QStringLiteral("LabelNg(1)"), QStringLiteral("0"), page);
+  SetValue(ng_, SpokenName(kNgRow.caption), QStringLiteral("0"));
+  ngRow->addWidget(ng_);
+  ngRow->addStretch(1);
+  layout->addLayout(ngRow);
   auto* frames = new QHBoxLayout;
   layout->addLayout(frames);
 
@@ -75,6 +83,14 @@ void ParametersPage::build(Form1& form, QWidget* page, ExplanationLine& componen
   }
   componentLine.addClearingSurface(page);
 
+  warnings_ = form.addLabel(QStringLiteral("LabelWarnings"), QString(), page);
+  warnings_->setWordWrap(true);
+  warnings_->setTextFormat(Qt::PlainText);
+  warnings_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  SetTextColour(warnings_, ToColour(kExceedsColour));
+  warnings_->hide();
+  layout->addWidget(warnings_);
+
   layout->addStretch(1);
   layout->addWidget(
       form.addNavigation(Button::kBackFromParameters, Button::kNextFromParameters, page));
@@ -88,6 +104,13 @@ void ParametersPage::show(const Session& s, char decimalSeparator) {
                Q(ShownParameter(s.record, r, decimalSeparator)));
     }
   }
+  SetValue(ng_, SpokenName(kNgRow.caption), Q(ShownParameter(s.record, kNgRow, decimalSeparator)));
+  const std::vector<std::string> warnings = PlausibilityWarnings(s.record, ChoicesOf(s));
+  QString text = Q(kWarningsHeading);
+  for (const std::string& w : warnings) text += QStringLiteral("\n\u2022 ") + Q(w);
+  warnings_->setText(text);
+  warnings_->setAccessibleName(text);
+  warnings_->setVisible(!warnings.empty());
 }
 
 }  // namespace ostrel

@@ -21,7 +21,10 @@ class ParametersPage {
   void show(const Session& s, char decimalSeparator);
 
  private:
-  std::array<QLabel*, 18> values_{};  // areas then events, in the order of their frames
+  std::array<QLabel*, 18> values_{};
+  QLabel* ng_ = nullptr;        // the Ng the results were computed with
+  QLabel* warnings_ = nullptr;  // what looks like a slip, hidden when nothing does  // areas then
+                                // events, in the order of their frames
 };
 
 }  // namespace ostrel

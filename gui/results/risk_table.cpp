@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "core/display/result_rows.h"
+#include "core/session/buttons.h"
 #include "gui/results/page_printer.h"
 #include "gui/widgets/value_cells.h"
 #include "gui/wizard/form1.h"
@@ -56,6 +57,8 @@ void AddRiskPageFoot(Form1& form, QWidget* page, QBoxLayout* layout, const RiskP
       form.addButton(QString::fromLatin1(foot.printName), QStringLiteral("Print"), page);
   QPushButton* back = form.addPress(foot.back, page);
   QPushButton* next = form.addPress(foot.next, page);
+  // Enter goes on to 7.3, but never ends the program from it.
+  next->setDefault(foot.next != Button::kExit);
   layout->addLayout(BottomRow(date, backTo, print, back, next));
   const std::array<QWidget*, 3> hidden{back, next, print};
   QObject::connect(print, &QPushButton::clicked, &form,

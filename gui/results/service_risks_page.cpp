@@ -11,6 +11,7 @@
 #include "core/display/display_form.h"
 #include "core/display/risk_display.h"
 #include "core/session/session.h"
+#include "gui/assets/assets.h"
 #include "gui/results/page_printer.h"
 #include "gui/results/risk_table.h"
 #include "gui/wizard/form1.h"
@@ -129,6 +130,34 @@ void ServiceRisksPage::build(Form1& form, QWidget* page, PagePrinter& printer) {
       tolerable_[2 * f + static_cast<std::size_t>(r)] = triple;
     }
   }
+  // Beside each total its verdict as a picture, as on page 7.2.
+  for (std::size_t i = 0; i < crosses_.size(); ++i) {
+    const int line = static_cast<int>(i / 2) + 1;
+    const int r = static_cast<int>(i % 2);
+    QWidget* frame = frames_[i / 2];
+    QLabel* cross =
+        form.addPicture(Indexed("LineCross", static_cast<int>(i)),
+                        QString::fromLatin1(assets::kVerdictCross), QSize(24, 24), frame);
+    QLabel* tick = form.addPicture(Indexed("LineTick", static_cast<int>(i)),
+                                   QString::fromLatin1(assets::kVerdictTick), QSize(24, 24), frame);
+    cross->setAccessibleName(LineRisk(r, line) + QStringLiteral(": risk above the tolerable risk"));
+    tick->setAccessibleName(LineRisk(r, line) + QStringLiteral(": risk within the tolerable risk"));
+    for (QLabel* picture : {cross, tick}) {
+      QSizePolicy policy = picture->sizePolicy();
+      policy.setRetainSizeWhenHidden(true);
+      picture->setSizePolicy(policy);
+      picture->hide();
+      tables[i / 2]->addWidget(picture, r + 1, 17);
+    }
+    crosses_[i] = cross;
+    ticks_[i] = tick;
+  }
+  verdict_ = form.addLabel(QStringLiteral("LabelLinesVerdict"), Q(kServiceLinesProtected), page);
+  QFont bold = verdict_->font();
+  bold.setBold(true);
+  bold.setPointSizeF(bold.pointSizeF() * 1.2);
+  verdict_->setFont(bold);
+  layout->addWidget(verdict_);
   layout->addStretch(1);
 
   AddRiskPageFoot(
@@ -169,6 +198,14 @@ void ServiceRisksPage::show(const Session& s, char decimalSeparator) {
     tolerable_[2 * line + 1].setTexts(Q(GeneralNumber(a.Rt4_b, decimalSeparator)),
                                       Q(ExponentText(a.Rt4_p)));
   }
+  for (std::size_t i = 0; i < crosses_.size(); ++i) {
+    const bool exceeds = s.serviceVerdicts.exceeds[i];
+    crosses_[i]->setVisible(exceeds);
+    ticks_[i]->setVisible(!exceeds);
+  }
+  const bool protectedLines = a.All2 == 0;
+  verdict_->setText(Q(protectedLines ? kServiceLinesProtected : kMoreLineProtectionRequired));
+  SetTextColour(verdict_, ToColour(protectedLines ? kWithinColour : kExceedsColour));
 }
 
 }  // namespace ostrel

@@ -6,6 +6,7 @@
 
 class QGroupBox;
 class QVBoxLayout;
+class QLabel;
 class QWidget;
 
 namespace ostrel {
@@ -28,6 +29,10 @@ class ServiceRisksPage {
   std::array<ValueTriple, 6> tolerable_;    // R'2 and R'4 of lines 1, 2, 3
   std::array<QGroupBox*, 3> frames_{};
   QVBoxLayout* frameColumn_ = nullptr;
+  // A cross or a tick beside each total, R'2 and R'4 of lines 1, 2, 3; one shows.
+  std::array<QLabel*, 6> crosses_{};
+  std::array<QLabel*, 6> ticks_{};
+  QLabel* verdict_ = nullptr;
 };
 
 }  // namespace ostrel

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "core/display/plausibility.h"
 #include "core/display/risk_display.h"
 #include "core/session/session.h"
 #include "gui/assets/assets.h"
@@ -154,7 +155,8 @@ void StructureRisksPage::show(const Session& s, char decimalSeparator) {
   SetRiskTexts(cells_[kRt4SummaryBox], ShownRisk(a.Rt4_b, a.Rt4_p, decimalSeparator));
 
   const bool protectedStructure = a.All == 0;
-  verdict_->setText(Q(protectedStructure ? kStructureProtected : kMoreProtectionRequired));
+  const bool warned = !PlausibilityWarnings(a, ChoicesOf(s)).empty();
+  verdict_->setText(Q(StructureVerdictLine(a, warned)));
   SetTextColour(verdict_, ToColour(protectedStructure ? kWithinColour : kExceedsColour));
 }
 

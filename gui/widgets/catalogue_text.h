@@ -11,3 +11,20 @@ inline QString Q(std::string_view s) {
 }
 
 }  // namespace ostrel
+
+namespace ostrel {
+
+// A reference caption ("Parameter Kp1 in Table D.2 / IEC 62305-2:") that a
+// narrow frame may wrap only before " in " or " on ": the table and the
+// standard stay on one line.
+inline QString UnbrokenReference(std::string_view caption) {
+  QString text = Q(caption);
+  qsizetype at = text.indexOf(QStringLiteral(" in "));
+  if (at < 0) at = text.indexOf(QStringLiteral(" on "));
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (text[i] == QLatin1Char(' ') && i != at) text[i] = QChar(0x00A0);
+  }
+  return text;
+}
+
+}  // namespace ostrel

@@ -26,6 +26,8 @@ QLabel* HintFrame::addValueLabel(const QString& name, const QString& accessibleN
 
 void HintFrame::addHinted(QWidget* control, const QString& hint) {
   hints_[control] = hint;
+  // The same value for keyboard and hover users who never cross the frame's label.
+  control->setToolTip(hint);
   control->setMouseTracking(true);
   control->installEventFilter(this);
 }

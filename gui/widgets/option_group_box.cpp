@@ -61,7 +61,8 @@ OptionGroupBox::OptionGroupBox(const catalogue::OptionGroup& group, QWidget* par
 
   if (!group.captionLabel.empty()) {
     auto* row = new QHBoxLayout;
-    captionLabel_ = new QLabel(Q(group.captionText), this);
+    captionLabel_ = new QLabel(UnbrokenReference(group.captionText), this);
+    captionLabel_->setAccessibleName(Q(group.captionText));
     captionLabel_->setObjectName(Q(group.captionLabel));
     captionLabel_->setWordWrap(true);
     row->addWidget(captionLabel_, 1);

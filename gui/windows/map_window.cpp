@@ -1,5 +1,6 @@
 #include "gui/windows/map_window.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -33,6 +34,16 @@ MapWindow::MapWindow(QWidget* parent) : QWidget(parent) {
   command1_->setAccessibleName("Return");
   command1_->setGeometry(16, kHeight - 16 - 32, 100, 32);
   connect(command1_, &QPushButton::clicked, this, &QWidget::hide);
+}
+
+void MapWindow::keyPressEvent(QKeyEvent* event) {
+  // Enter and Escape both mean "Return": back to the wizard.
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
+      event->key() == Qt::Key_Escape) {
+    command1_->click();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 }  // namespace ostrel

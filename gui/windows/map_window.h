@@ -16,6 +16,9 @@ class MapWindow : public QWidget {
  public:
   explicit MapWindow(QWidget* parent = nullptr);
 
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
  private:
   QLabel* image1_;
   QPushButton* command1_;

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QFont>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPalette>
 #include <QPixmap>
@@ -63,6 +64,21 @@ TitleWindow::TitleWindow(QWidget* parent) : QWidget(parent) {
     hide();
     emit openWizard();
   });
+}
+
+void TitleWindow::keyPressEvent(QKeyEvent* event) {
+  // Enter opens the wizard, as the one button does; Escape closes the window.
+  switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      command1_->click();
+      return;
+    case Qt::Key_Escape:
+      close();
+      return;
+    default:
+      QWidget::keyPressEvent(event);
+  }
 }
 
 void TitleWindow::closeEvent(QCloseEvent* event) {

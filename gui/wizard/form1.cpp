@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -12,9 +13,11 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "core/catalogue/option_group.h"
 #include "core/catalogue/scroll_bars.h"
+#include "core/session/scroll_text.h"
 #include "gui/widgets/catalogue_text.h"
 #include "gui/widgets/message_boxes.h"
 #include "gui/widgets/option_group_box.h"
@@ -107,6 +110,8 @@ QPushButton* Form1::addButton(const QString& name, const QString& caption, QWidg
   auto* button = new QPushButton(caption, parent);
   button->setObjectName(name);
   button->setAccessibleName(caption);
+  // Enter on a button with the focus presses it, as Space does.
+  button->setAutoDefault(true);
   return button;
 }
 
@@ -125,6 +130,7 @@ QLineEdit* Form1::addTypedBox(int index, const QString& accessibleName, QWidget*
     const Session before = session_;
     SetTypedText(session_, index, t.toStdString());
     emit inputChanged(before, box->objectName());
+    emit sessionChanged();
   });
   return box;
 }
@@ -138,8 +144,6 @@ void Form1::addScrollRow(std::string_view barName, QGridLayout* grid, int row, Q
   box->setObjectName(Q(bar->textBox));
   box->setAccessibleName(Q(bar->caption));
   box->setMaximumWidth(70);
-  SetLocked(box, true);
-  box->setFocusPolicy(Qt::NoFocus);
   grid->addWidget(box, row, 1);
   auto* scroll = new QScrollBar(Qt::Horizontal, parent);
   scroll->setObjectName(Q(bar->name));
@@ -161,6 +165,23 @@ void Form1::addScrollRow(std::string_view barName, QGridLayout* grid, int row, Q
     SetScroll(session_, name, value);
     sync();
     emit inputChanged(before, QString::fromStdString(name));
+  });
+  // A typed value moves the bar; the session checks it. Leaving the box
+  // unchanged, or again after a refusal, asks nothing.
+  connect(box, &QLineEdit::editingFinished, this, [this, name, box] {
+    typingRefused_ = false;
+    if (box->text() == QString::fromStdString(ScrollText(session_, name, decimalSeparator())))
+      return;
+    const Session before = session_;
+    const PressOutcome out =
+        TypeScrollValue(session_, name, box->text().toStdString(), decimalSeparator());
+    typingRefused_ = !out.accepted;
+    sync();
+    if (!out.accepted) {
+      boxes_->warning(this, QStringLiteral("Error"), QString::fromStdString(out.warning));
+    } else {
+      emit inputChanged(before, QString::fromStdString(name));
+    }
   });
 }
 
@@ -189,7 +210,11 @@ QWidget* Form1::addNavigation(int back, int next, QWidget* parent,
   for (QWidget* w : before) layout->addWidget(w);
   layout->addStretch(1);
   if (back >= 0) layout->addWidget(addCommand1(back, row));
-  if (next >= 0) layout->addWidget(addCommand1(next, row));
+  if (next >= 0) {
+    QPushButton* button = addCommand1(next, row);
+    button->setDefault(true);  // pressed by Enter anywhere on its page
+    layout->addWidget(button);
+  }
   return row;
 }
 
@@ -272,6 +297,12 @@ void Form1::sync() {
       }
     }
   }
+  // The box beside a scroll bar takes typed values only while its bar can be used.
+  for (const auto& bar : catalogue::ScrollBars()) {
+    auto* scroll = control(std::string(bar.name));
+    if (auto* box = qobject_cast<QLineEdit*>(control(std::string(bar.textBox))); box && scroll)
+      box->setEnabled(scroll->isEnabled());
+  }
   const auto checks = catalogue::TouchAndStepChecks();
   for (std::size_t i = 0; i < checks.size(); ++i) {
     if (auto* check = qobject_cast<QCheckBox*>(control(std::string(checks[i].control))))
@@ -294,12 +325,30 @@ void Form1::sync() {
       box->setText(QString::fromStdString(ScrollText(session_, name, separator)));
     }
   }
+  emit sessionChanged();
 }
 
 void Form1::closeEvent(QCloseEvent* event) {
   // Closing the wizard through its frame ends the program, as "Exit" does.
   QWidget::closeEvent(event);
   emit exitRequested();
+}
+
+void Form1::keyPressEvent(QKeyEvent* event) {
+  if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
+    QWidget::keyPressEvent(event);
+    return;
+  }
+  // A typed line value refused by this Enter keeps the page.
+  if (std::exchange(typingRefused_, false) && qobject_cast<QLineEdit*>(focusWidget())) return;
+  // The default button of the page shown: only that page's buttons are visible.
+  for (QPushButton* b : findChildren<QPushButton*>()) {
+    if (b->isDefault() && b->isVisible() && b->isEnabled()) {
+      b->click();
+      return;
+    }
+  }
+  QWidget::keyPressEvent(event);
 }
 
 void Form1::clickOption(const QString& array, int index) {

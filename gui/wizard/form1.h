@@ -101,9 +101,11 @@ class Form1 : public QWidget {
   // An input changed (an option, a box's text, a scroll bar, a tick, the
   // county); `before` is the session just before it.
   void inputChanged(const ostrel::Session& before, const QString& control);
+  void sessionChanged();  // after every sync() and every typed character
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   QWidget* control(const std::string& name);
@@ -120,6 +122,7 @@ class Form1 : public QWidget {
   std::vector<std::pair<OptionGroupBox*, int>> groups_;  // with the group's catalogue place
   std::vector<std::pair<QLineEdit*, int>> typedBoxes_;   // with the session's box
   QTabWidget* tab1_ = nullptr;
+  bool typingRefused_ = false;  // the Enter that refused a typed line value presses nothing more
 };
 
 // Page builders, one file each.

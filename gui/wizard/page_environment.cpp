@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "core/catalogue/counties.h"
+#include "core/session/ng_in_use.h"
 #include "gui/widgets/catalogue_text.h"
 #include "gui/widgets/option_group_box.h"
 #include "gui/wizard/form1.h"
@@ -22,7 +23,7 @@ OptionGroupBox* NgSourceFrame(Form1& form, QWidget* page) {
   ng->setMaximumWidth(100);
   grid->addWidget(ng, 0, 1);
   grid->addWidget(
-      form.addLabel(QStringLiteral("Label7(0)"), QStringLiteral("flashes/km/year"), frame), 0, 2);
+      form.addLabel(QStringLiteral("Label7(0)"), QStringLiteral("flashes/km²/year"), frame), 0, 2);
   auto* td = form.addTypedBox(TypedBoxIndex("Text7"),
                               QStringLiteral("Thunderstorm days per year (Td)"), frame);
   td->setMaximumWidth(100);
@@ -37,6 +38,14 @@ OptionGroupBox* NgSourceFrame(Form1& form, QWidget* page) {
     counties->addItem(Q(c.text), c.classCode);
   QObject::connect(counties, &QComboBox::activated, &form, &Form1::chooseCounty);
   grid->addWidget(counties, 2, 1, 1, 2);
+
+  // The value the chosen source gives, as "Next >>" will store it.
+  QLabel* inUse = form.addLabel(QStringLiteral("LabelNgInUse"), QString(), frame);
+  inUse->setWordWrap(true);
+  grid->addWidget(inUse, 3, 0, 1, 3);
+  QObject::connect(&form, &Form1::sessionChanged, inUse, [&form, inUse] {
+    inUse->setText(Q(NgInUseOf(form.session(), form.decimalSeparator()).text));
+  });
   return frame;
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/catalogue/line_controls.h"
 #include "core/catalogue/option_group.h"
+#include "core/session/hidden_values.h"
 #include "gui/widgets/catalogue_text.h"
 #include "gui/widgets/option_group_box.h"
 #include "gui/wizard/form1.h"
@@ -45,6 +46,17 @@ void LinePage(Form1& form, QWidget* page, const catalogue::LineControls& l, Butt
   form.addScrollRow(l.heightBar, rows, 2, parameters);
   layout->addWidget(parameters, 2, 2, 2, 1);
 
+  if (!l.extraLine.empty()) {
+    // What still counts of a line set to "None"; shown only then.
+    QLabel* note = form.addLabel(QStringLiteral("LabelHiddenValues"), QString(), page);
+    note->setWordWrap(true);
+    layout->addWidget(note, 4, 0, 1, 3, Qt::AlignTop);
+    QObject::connect(&form, &Form1::sessionChanged, note, [&form, note] {
+      const QString text = Q(HiddenLineValuesNote(form.session(), form.decimalSeparator()));
+      note->setText(text);
+      note->setVisible(!text.isEmpty());
+    });
+  }
   layout->setRowStretch(4, 1);
   layout->addWidget(form.addNavigation(back, next, backToResults, page), 5, 0, 1, 3);
 }

@@ -33,7 +33,8 @@ HintFrame* TouchAndStepFrame(Form1& form, QWidget* page) {
                      [&form, index](bool ticked) { form.setTouchAndStepCheck(index, ticked); });
   }
   auto* row = new QHBoxLayout;
-  auto* caption = form.addLabel(Q(f.captionLabel), Q(f.captionText), frame);
+  auto* caption = form.addLabel(Q(f.captionLabel), UnbrokenReference(f.captionText), frame);
+  caption->setAccessibleName(Q(f.captionText));
   caption->setWordWrap(true);
   row->addWidget(caption, 1);
   row->addWidget(frame->addValueLabel(Q(f.valueLabel), Q(f.captionText)));

@@ -60,7 +60,7 @@ void BasicStructurePage(Form1& form, QWidget* page) {
                     1, 0, 2, 1);
 
   const QStringList captions = {"Height (m):",  "Width (m):",    "Length (m):", "Height1 (m):",
-                                "Height2 (m):", "Diameter (m):", "Ad/b (m2):",  "Am (m2):"};
+                                "Height2 (m):", "Diameter (m):", "Ad/b (m²):",  "Am (m²):"};
   layout->addWidget(DimensionBoxes(form, page, "Text1(0)", QStringLiteral("Label1"), captions), 0,
                     1, 2, 1);
 
@@ -72,7 +72,7 @@ void BasicStructurePage(Form1& form, QWidget* page) {
   for (const QString& text :
        {QStringLiteral("Ad/b is the collection area of the isolated structure."),
         QStringLiteral("Am    is the collection area of flashes striking near the structure."),
-        QStringLiteral("(extends to a line located at a distance of 250m from the     perimeter of "
+        QStringLiteral("(extends to a line located at a distance of 250 m from the perimeter of "
                        "the structure)")}) {
     auto* note = new QLabel(text, page);
     note->setWordWrap(true);
@@ -94,7 +94,7 @@ void AdjacentStructurePage(Form1& form, QWidget* page) {
                     0, 0, 2, 1);
 
   const QStringList captions = {"Height (m):",  "Width (m):",    "Length (m):", "Height1 (m):",
-                                "Height2 (m):", "Diameter (m):", "Ad/a (m2):"};
+                                "Height2 (m):", "Diameter (m):", "Ad/a (m²):"};
   layout->addWidget(DimensionBoxes(form, page, "Text28(0)", QStringLiteral("Label21"), captions), 0,
                     1);
   auto* comparison = new QVBoxLayout;

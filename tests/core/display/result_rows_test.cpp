@@ -24,7 +24,6 @@ TEST(ResultRowsTest, ParameterCaptionsNameTheSymbolAndUnitOfTheirGroup) {
     for (const ParameterRow& row : group->rows) {
       SCOPED_TRACE(std::string(row.caption));
       EXPECT_EQ(row.unit, group->unit);
-      // "NDa  (flashes/year):" keeps the program's double space.
       const std::string caption(row.caption);
       EXPECT_EQ(caption.rfind(std::string(row.symbol), 0), 0u);
       EXPECT_NE(caption.find("(" + std::string(row.unit) + "):"), std::string::npos);

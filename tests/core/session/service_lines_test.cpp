@@ -22,9 +22,11 @@ void ExpectShown(const Session& s, const Names& controls, bool visible) {
 TEST(SessionServiceLines, StartStateOfPage4) {
   const Session s = Started();
   ExpectShown(s,
-              {"Frame47", "Frame48", "Frame52", "Label3", "Text3", "HScroll5", "Label8", "Text15",
-               "HScroll3", "Label43", "Text18", "HScroll12"},
+              {"Label3", "Text3", "HScroll5", "Label8", "Text15", "HScroll3", "Label43", "Text18",
+               "HScroll12"},
               false);
+  // Every line starts screened: its shield factor counts, so it is offered.
+  ExpectShown(s, {"Frame47", "Frame48", "Frame52"}, true);
   ExpectShown(
       s, {"Frame8",   "Frame9",    "Frame10",  "Frame30",  "Frame34",   "Frame46",   "Frame45",
           "Frame56",  "Frame49",   "Frame11",  "Frame50",  "Frame31",   "Frame35",   "Frame54",
@@ -85,9 +87,9 @@ TEST(SessionServiceLines, TypeOfServiceOfLines1And3) {
     EXPECT_EQ(Selected(s, p->shield), 0);
     EXPECT_EQ(s.record.*p->kd, 1);
 
-    ClickOption(s, p->service, 0);  // overhead
+    ClickOption(s, p->service, 0);  // overhead, screened: the shield counts
     ExpectShown(s, p->frames, true);
-    EXPECT_FALSE(IsShown(s, p->shieldFrame));
+    EXPECT_TRUE(IsShown(s, p->shieldFrame));
     ExpectShown(s, p->heightRow, true);
     ExpectShown(s, p->resistivityRow, false);
     EXPECT_EQ(Selected(s, p->shield), 1);
@@ -101,9 +103,8 @@ TEST(SessionServiceLines, TypeOfServiceOfLines1And3) {
     EXPECT_EQ(Selected(s, p->cable), 0);
     EXPECT_EQ(Selected(s, p->shield), 0);
     EXPECT_EQ(s.record.*p->kd, 1);
-    for (const Names* row : {&p->heightRow, &p->resistivityRow}) {
-      for (const std::string& c : *row) EXPECT_EQ(IsShown(s, c), IsShown(buried, c)) << c;
-    }
+    for (const Names* row : {&p->heightRow, &p->resistivityRow}) ExpectShown(s, *row, false);
+    (void)buried;
   }
 }
 
@@ -119,21 +120,20 @@ TEST(SessionServiceLines, OverheadWhileUnscreenedBecomesScreenedAndShowsTheShiel
 
     EXPECT_EQ(Selected(s, p->cable), 0);
     ExpectShown(s, p->frames, true);
-    // The cable's own handling shows the shield frame after the service type hid it.
     EXPECT_TRUE(IsShown(s, p->shieldFrame));
     EXPECT_EQ(Selected(s, p->shield), 1);
     EXPECT_EQ(s.record.*p->kd, 0.4);
   }
 }
 
-TEST(SessionServiceLines, OverheadWhileScreenedLeavesTheShieldHidden) {
+TEST(SessionServiceLines, OverheadWhileScreenedShowsTheShield) {
   for (const ServicePage* p : {&kLine1, &kLine3}) {
     SCOPED_TRACE(p->service);
     Session s = Started();
     ClickOption(s, p->service, 1);
     ASSERT_TRUE(IsShown(s, p->shieldFrame));
     ClickOption(s, p->service, 0);
-    EXPECT_FALSE(IsShown(s, p->shieldFrame));
+    EXPECT_TRUE(IsShown(s, p->shieldFrame));
     EXPECT_EQ(s.record.*p->kd, 0.4);
   }
 }
@@ -143,7 +143,7 @@ TEST(SessionServiceLines, NoPowerLineAnswersNoToTheAdditionalOne) {
   ClickOption(s, "Option37", 0);
   ClickOption(s, "Option6", 2);
   EXPECT_EQ(Selected(s, "Option37"), 1);
-  EXPECT_FALSE(IsShown(s, "Frame45"));
+  EXPECT_TRUE(IsShown(s, "Frame45"));  // its answer counts whatever line 1 is
   ClickOption(s, "Option6", 0);
   EXPECT_TRUE(IsShown(s, "Frame45"));
   EXPECT_EQ(Selected(s, "Option37"), 1);
@@ -164,10 +164,10 @@ TEST(SessionServiceLines, SecondLineTypeSwitchesOnlyItsRowsAndShield) {
 
     ClickOption(s, "Option40", 1);
 
-    EXPECT_EQ(ShownChanges(before, s),
-              (std::set<std::string>{"Frame48", "HScroll10", "HScroll3", "Label10", "Label8",
-                                     "Text15", "Text16"}));
-    ExpectShown(s, {"Label8", "Text15", "HScroll3", "Frame48"}, true);
+    EXPECT_EQ(ShownChanges(before, s), (std::set<std::string>{"HScroll10", "HScroll3", "Label10",
+                                                              "Label8", "Text15", "Text16"}));
+    ExpectShown(s, {"Label8", "Text15", "HScroll3"}, true);
+    EXPECT_EQ(IsShown(s, "Frame48"), !unscreened);
     ExpectShown(s, {"Label10", "Text16", "HScroll10"}, false);
     EXPECT_EQ(Selected(s, "Option9"), unscreened ? 1 : 0);
     EXPECT_EQ(Selected(s, "Option43"), 0);
@@ -180,7 +180,9 @@ TEST(SessionServiceLines, SecondLineTypeSwitchesOnlyItsRowsAndShield) {
   }
 }
 
-TEST(SessionServiceLines, CableTypeShowsOrHidesFourFramesAndWritesNothing) {
+// An unscreened cable hides only what it makes irrelevant: the protection
+// measure and the shield; the apparatus and screen resistance still count.
+TEST(SessionServiceLines, CableTypeShowsOrHidesTwoFramesAndWritesNothing) {
   struct Case {
     const char* cable;
     const char* service;
@@ -188,9 +190,9 @@ TEST(SessionServiceLines, CableTypeShowsOrHidesFourFramesAndWritesNothing) {
     Names frames;
   };
   const Case cases[] = {
-      {"Option7", "Option6", "Option31", {"Frame34", "Frame30", "Frame46", "Frame47"}},
-      {"Option9", "Option40", "Option32", {"Frame35", "Frame31", "Frame54", "Frame48"}},
-      {"Option10", "Option44", "Option33", {"Frame36", "Frame32", "Frame55", "Frame52"}},
+      {"Option7", "Option6", "Option31", {"Frame30", "Frame47"}},
+      {"Option9", "Option40", "Option32", {"Frame31", "Frame48"}},
+      {"Option10", "Option44", "Option33", {"Frame32", "Frame52"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.cable);
@@ -205,7 +207,7 @@ TEST(SessionServiceLines, CableTypeShowsOrHidesFourFramesAndWritesNothing) {
     testing::ExpectSameRecord(s.record, before.record);
     EXPECT_EQ(Selected(s, c.apparatus), 2);  // hidden groups keep their choice
 
-    // "Screened" shows the shield frame even on an overhead line.
+    // "Screened" shows the shield frame on an overhead line too, in any click order.
     ClickOption(s, c.service, 0);
     ClickOption(s, c.cable, 1);
     ClickOption(s, c.cable, 0);

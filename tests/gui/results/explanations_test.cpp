@@ -81,15 +81,15 @@ class ExplanationsTest : public QObject {
           << QStringLiteral("Label20(%1)").arg(i) << "Label34" << frame << component[i];
     }
     const std::pair<int, const char*> areas[] = {
-        {0, "Collection area of basic structure."},
+        {0, "Collection area of the basic structure."},
         {1, "Collection area of the adjacent structure."},
         {2, "Collection area near the basic structure."},
         {3, "Collection area of power line 1."},
         {4, "Collection area of the ground near power line 1."},
         {10, "Collection area of power line 2."},
         {11, "Collection area of the ground near power line 2."},
-        {12, "Collection area of telecommunication line."},
-        {13, "Collection area of the ground near the relecommunication line."},
+        {12, "Collection area of the telecommunication line."},
+        {13, "Collection area of the ground near the telecommunication line."},
     };
     for (const auto& [i, text] : areas) {
       QTest::addRow("Label39(%d)", i) << QStringLiteral("Label39(%1)").arg(i) << "Label41"
@@ -176,7 +176,7 @@ class ExplanationsTest : public QObject {
     auto* events = w->find<QLabel>(QStringLiteral("Label42"));
     QTest::mouseMove(w->find(QStringLiteral("Label39(2)")));
     QTest::mouseMove(w->find(QStringLiteral("Label40(12)")));
-    QTest::mouseMove(w->find(QStringLiteral("Label39(7)")));  // the value of "Am (m2):"
+    QTest::mouseMove(w->find(QStringLiteral("Label39(7)")));  // the value of "Am (m²):"
     QTest::mouseMove(w->find(QStringLiteral("Label40(16)")));
     QCOMPARE(areas->text(), QStringLiteral("Collection area near the basic structure."));
     QCOMPARE(events->text(), QStringLiteral("due to flashes to the telecommunication line."));

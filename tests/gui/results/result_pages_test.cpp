@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QDate>
 #include <QGroupBox>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -124,8 +126,8 @@ class ResultPagesTest : public QObject {
     }
 
     // A few captions exactly as the pages write them.
-    QCOMPARE(w.text(QStringLiteral("Label39(13)")), QStringLiteral("Ai (tlc) (m2):"));
-    QCOMPARE(w.text(QStringLiteral("Label40(1)")), QStringLiteral("NDa  (flashes/year):"));
+    QCOMPARE(w.text(QStringLiteral("Label39(13)")), QStringLiteral("Ai (tlc) (m²):"));
+    QCOMPARE(w.text(QStringLiteral("Label40(1)")), QStringLiteral("NDa (flashes/year):"));
     QCOMPARE(w.text(QStringLiteral("Label40(12)")), QStringLiteral("NL (tlc) (flashes/year):"));
     QCOMPARE(w.text(QStringLiteral("Label20(15)")), QStringLiteral("RV3:"));
     QCOMPARE(w.text(QStringLiteral("Label48(17)")), QStringLiteral("R'V4(2):"));
@@ -346,6 +348,53 @@ class ResultPagesTest : public QObject {
     }
   }
 
+  // What looks like a slip is listed on 7.1 and pointed at from the verdict of
+  // 7.2; a sound document shows neither.
+  void plausibilityWarnings_data() {
+    QTest::addColumn<QString>("document");
+    QTest::addColumn<QStringList>("warnings");
+    QTest::newRow("untouched wizard")
+        << QStringLiteral("{}")
+        << QStringList{QStringLiteral(
+                           "Ng is 0: every risk is then 0 and the structure comes out protected."),
+                       QStringLiteral("The dimensions of the structure are all 0.")};
+    QTest::newRow("office building")
+        << ReadExample(QStringLiteral("office-building.json")) << QStringList{};
+  }
+  void plausibilityWarnings() {
+    QFETCH(QString, document);
+    QFETCH(QStringList, warnings);
+    Wizard w(WithResultPages{});
+    QVERIFY(w.exposed);
+    QVERIFY(w.load(document));
+    QVERIFY(w.walkTo(Command1(25)));
+    auto* list = w.find<QLabel>(QStringLiteral("LabelWarnings"));
+    QVERIFY(list);
+    QCOMPARE(list->isVisible(), !warnings.isEmpty());
+    for (const QString& warning : warnings)
+      QVERIFY2(list->text().contains(warning), qPrintable(warning));
+    QVERIFY(w.press(Command1(27)));
+    const QString verdict = w.text(QStringLiteral("Label38"));
+    QVERIFY(verdict.startsWith(QStringLiteral("The structure is protected.")) ||
+            verdict.startsWith(QStringLiteral("More protection measures are required.")));
+    QCOMPARE(verdict.endsWith(QStringLiteral(" (check the warnings on page 7.1)")),
+             !warnings.isEmpty());
+  }
+
+  // Enter goes from 7.1 to 7.2 and 7.3, and on 7.3 presses nothing: "Exit" is
+  // never the default.
+  void enterOnTheResultPages() {
+    Wizard w(WithResultPages{});
+    QVERIFY(w.exposed);
+    QVERIFY(w.load(ReadExample(QStringLiteral("office-building.json"))));
+    QVERIFY(w.walkTo(Command1(25)));
+    for (int page : {1, 2, 2}) {
+      QTest::keyClick(w.form.get(), Qt::Key_Return);
+      QCOMPARE(w.resultTabs()->currentIndex(), page);
+    }
+    QVERIFY(w.form->isVisible());
+  }
+
   // A second fill overwrites colours, pictures, the verdict line and the button.
   void refillAfterBackToProtectionMeasures() {
     Wizard w(WithResultPages{});
@@ -431,6 +480,56 @@ class ResultPagesTest : public QObject {
     QTest::newRow("Rj23 under 5 in 100000") << "Rj23" << 0.00001 << 9 << 50 << false << "5"
                                             << "-5";
   }
+  // Whatever lines exist, the verdict line of 7.3 and the pictures beside the
+  // totals of the lines shown follow the line risks.
+  void serviceVerdictsInLineCombinations_data() {
+    QTest::addColumn<QString>("lines");  // changes to the office building
+    QTest::addColumn<QString>("risk");   // set just above its tolerable value; empty: none
+    QTest::newRow("lines 1 and 3, within") << ""
+                                           << "";
+    QTest::newRow("lines 1 and 3, line 3 R'2 above") << ""
+                                                     << "Rj23";
+    QTest::newRow("all three lines, line 2 R'4 above") << R"("Option37": 0)"
+                                                       << "Rj42";
+    QTest::newRow("only line 3, within") << R"("Option6": 2)"
+                                         << "";
+    QTest::newRow("only line 1, R'4 above") << R"("Option44": 2)"
+                                            << "Rj41";
+  }
+  void serviceVerdictsInLineCombinations() {
+    QFETCH(QString, lines);
+    QFETCH(QString, risk);
+    // The changes replace the example's own keys: a key given twice is refused.
+    QJsonObject doc =
+        QJsonDocument::fromJson(ReadExample(QStringLiteral("office-building.json")).toUtf8())
+            .object();
+    const QJsonObject changes = QJsonDocument::fromJson(("{" + lines + "}").toUtf8()).object();
+    for (auto it = changes.begin(); it != changes.end(); ++it) doc[it.key()] = it.value();
+    const QString document = QString::fromUtf8(QJsonDocument(doc).toJson());
+    Wizard w(WithResultPages{});
+    QVERIFY(w.exposed);
+    QVERIFY(w.load(document));
+    QVERIFY(w.walkTo(Command1(27)));
+    Assessment& a = w.record();
+    a.Rj21 = a.Rj22 = a.Rj23 = a.Rj41 = a.Rj42 = a.Rj43 = 0;
+    if (!risk.isEmpty()) a.*(*DoubleField(risk.toStdString())) = 0.5;
+    QVERIFY(w.press(Command1(29)));
+    const bool exceeds = !risk.isEmpty();
+    QCOMPARE(w.text(QStringLiteral("LabelLinesVerdict")),
+             exceeds
+                 ? QStringLiteral("More protection measures are required for the service lines.")
+                 : QStringLiteral("The service lines are protected."));
+    const char* names[6] = {"Rj21", "Rj41", "Rj22", "Rj42", "Rj23", "Rj43"};
+    for (int i = 0; i < 6; ++i) {
+      const bool red = risk == QLatin1String(names[i]);
+      QWidget* cross = w.find(Name("LineCross", i));
+      QWidget* tick = w.find(Name("LineTick", i));
+      const bool lineShown = cross->parentWidget()->isVisible();
+      QCOMPARE(cross->isVisible(), lineShown && red);
+      QCOMPARE(tick->isVisible(), lineShown && !red);
+    }
+  }
+
   void serviceVerdicts() {
     QFETCH(QString, risk);
     QFETCH(double, value);
@@ -461,6 +560,18 @@ class ResultPagesTest : public QObject {
     }
     QCOMPARE(w.find(QStringLiteral("Command35"))->isVisible(), exceeds);
     QCOMPARE(a.All2, exceeds ? 1 : 0);
+    // A cross beside the exceeding total only, a tick beside every other.
+    for (const LineSumRow& row : kLineSums) {
+      if (row.verdict < 0) continue;
+      const bool red = exceeds && row.mantissaBox == totalBox;
+      QCOMPARE(w.find(Name("LineCross", row.verdict))->isHidden(), !red);
+      QCOMPARE(w.find(Name("LineTick", row.verdict))->isHidden(), red);
+    }
+    QCOMPARE(w.text(QStringLiteral("LabelLinesVerdict")),
+             exceeds
+                 ? QStringLiteral("More protection measures are required for the service lines.")
+                 : QStringLiteral("The service lines are protected."));
+    QCOMPARE(TextColour(w.find(QStringLiteral("LabelLinesVerdict"))), exceeds ? kRed : kGreen);
     for (const LineTolerableCells& c : kLineTolerableCells) {
       QCOMPARE(w.text(Name("Text20", c.r4MantissaBox)), rt4Mantissa);
       QCOMPARE(w.text(Name("Text20", c.r4ExponentBox)), rt4Exponent);

@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -212,6 +213,82 @@ class ChecksTest : public QObject {
     }
     // The screen resistance is written in the same format.
     QCOMPARE(Find<QLineEdit>(w.form.get(), QStringLiteral("Text5"))->text(), QStringLiteral("0,1"));
+  }
+
+  // The box beside a line page's scroll bar takes a typed value with Enter:
+  // the bar moves, or the value is refused and the bar and box keep theirs.
+  void typedLineValues_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("bar");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("scroll");     // after Enter
+    QTest::addColumn<QString>("shown");  // the box after Enter
+    QTest::addColumn<QString>("warning");
+    QTest::newRow("length 400") << "C"
+                                << "4.1"
+                                << "Text2"
+                                << "HScroll4"
+                                << "400" << 400 << "400"
+                                << "";
+    QTest::newRow("length above range") << "C"
+                                        << "4.1"
+                                        << "Text2"
+                                        << "HScroll4"
+                                        << "4000" << 1000 << "1000"
+                                        << "Unacceptable value for Length of service section (m)";
+    QTest::newRow("letters as height") << "C"
+                                       << "4.3"
+                                       << "Text19"
+                                       << "HScroll13"
+                                       << "abc" << 6 << "6"
+                                       << "Unacceptable value for Height of service conductors (m)";
+    QTest::newRow("other services") << "C"
+                                    << "4.4"
+                                    << "Text8"
+                                    << "HScroll2"
+                                    << "2" << 2 << "2"
+                                    << "";
+    QTest::newRow("screen resistance in German") << "de"
+                                                 << "4.1"
+                                                 << "Text5"
+                                                 << "HScroll7"
+                                                 << "2,5" << 25 << "2,5"
+                                                 << "";
+    QTest::newRow("point under a comma locale") << "de"
+                                                << "4.1"
+                                                << "Text5"
+                                                << "HScroll7"
+                                                << "2.5" << 1 << "0,1"
+                                                << "Unacceptable value for Rs1 (Ω/km)";
+  }
+  void typedLineValues() {
+    QFETCH(QString, locale);
+    QFETCH(QString, page);
+    QFETCH(QString, box);
+    QFETCH(QString, bar);
+    QFETCH(QString, text);
+    QFETCH(int, scroll);
+    QFETCH(QString, shown);
+    QFETCH(QString, warning);
+    if (locale == QLatin1String("de"))
+      QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    Wizard w;
+    QStringList steps{"page:" + page};
+    if (box == QLatin1String("Text5")) steps << "Option38(1)";
+    const QString failed = Steps(*w, steps + QStringList{"type:" + box + "=" + text});
+    QVERIFY2(failed.isEmpty(), qPrintable(failed));
+    auto* edit = Find<QLineEdit>(w.form.get(), box);
+    QTest::keyClick(edit, Qt::Key_Return);
+    QCOMPARE(Find<QScrollBar>(w.form.get(), bar)->value(), scroll);
+    QCOMPARE(ScrollValue(w->session(), bar.toStdString()), scroll);
+    QCOMPARE(edit->text(), shown);
+    QCOMPARE(w.boxes.shown.size(), std::size_t{warning.isEmpty() ? 0U : 1U});
+    if (!warning.isEmpty()) QCOMPARE(w.boxes.shown[0].text, warning);
+    // Leaving the box asks nothing more.
+    Find<QWidget>(w.form.get(), bar)->setFocus();
+    QCOMPARE(w.boxes.shown.size(), std::size_t{warning.isEmpty() ? 0U : 1U});
   }
 };
 

@@ -201,6 +201,38 @@ class KeyboardTest : public QObject {
     QCOMPARE(w->session().record.Ng, e.session.record.Ng);
   }
 
+  // Enter presses "Next >>" of the page shown, wherever the focus is on it,
+  // from page 1.1 to 7.1 (this window has no result pages; their Enter is
+  // tested with them); a typed line value refused by the Enter keeps the page.
+  void enterPressesNext() {
+    Wizard w;
+    QVERIFY(Type(w.form.get(), QStringLiteral("Text1(1)"), QStringLiteral("10")));
+    QVERIFY(Type(w.form.get(), QStringLiteral("Text1(2)"), QStringLiteral("20")));
+    QVERIFY(Type(w.form.get(), QStringLiteral("Text1(0)"), QStringLiteral("10")));
+    const QStringList pages{"1.1", "2",   "3",   "4.1", "4.3", "4.4",
+                            "5",   "6.1", "6.2", "6.3", "6.4", "7.1"};
+    for (int i = 0; i + 1 < pages.size(); ++i) {
+      QCOMPARE(CurrentPage(*w), pages[i]);
+      if (pages[i] == QLatin1String("3")) {
+        QVERIFY(Type(w.form.get(), QStringLiteral("Text6"), QStringLiteral("4")));
+      }
+      if (pages[i] == QLatin1String("4.1")) {
+        QVERIFY(Type(w.form.get(), QStringLiteral("Text2"), QStringLiteral("abc")));
+        Key(Qt::Key_Return);
+        QCOMPARE(CurrentPage(*w), QStringLiteral("4.1"));
+        QCOMPARE(w.boxes.shown.size(), std::size_t{1});
+        w.boxes.shown.clear();
+        QVERIFY(Type(w.form.get(), QStringLiteral("Text2"), QStringLiteral("400")));
+      }
+      QWidget* focus = Focus() && Focus()->isVisible() ? Focus() : w.form.get();
+      QTest::keyClick(focus, Qt::Key_Return);
+      QVERIFY2(w.boxes.shown.empty(), qPrintable(pages[i]));
+      QCOMPARE(CurrentPage(*w), pages[i + 1]);
+    }
+    QCOMPARE(w->session().record.Lcc1, 400.0);
+    QCOMPARE(w->session().record.Ng, 4.0);
+  }
+
   // The scroll bars by arrows, page keys, Home and End.
   void scrollBarKeys() {
     Wizard w;

@@ -173,13 +173,15 @@ class LayoutTest : public QObject {
 
     // Page 4.1.
     const QStringList line1 = {"Frame9", "Frame56", "Frame10", "Frame34", "Frame30", "Frame46"};
-    QTest::newRow("4.1 at start")
-        << QStringList{"page:4.1"}
-        << line1 + QStringList{"Frame45", "Label2",   "Text2", "HScroll4", "Label4",
-                               "Text4",   "HScroll6", "Text5", "HScroll7"}
-        << QStringList{"Frame47", "Label3", "Text3", "HScroll5", "Command5(1)"}
-        << QStringList{"Option6(0)", "Option7(0)", "Option37(1)", "Option38(0)", "Option39(0)"}
-        << QStringList{"Kd1=1"};
+    QTest::newRow("4.1 at start") << QStringList{"page:4.1"}
+                                  << line1 + QStringList{"Frame45", "Frame47",  "Label2",
+                                                         "Text2",   "HScroll4", "Label4",
+                                                         "Text4",   "HScroll6", "Text5",
+                                                         "HScroll7"}
+                                  << QStringList{"Label3", "Text3", "HScroll5", "Command5(1)"}
+                                  << QStringList{"Option6(0)", "Option7(0)", "Option37(1)",
+                                                 "Option38(0)", "Option39(0)"}
+                                  << QStringList{"Kd1=1"};
     QTest::newRow("4.1 buried") << QStringList{"page:4.1", "Option6(1)"}
                                 << line1 + QStringList{"Frame47", "Frame45", "Label3", "Text3",
                                                        "HScroll5"}
@@ -187,29 +189,29 @@ class LayoutTest : public QObject {
                                 << QStringList{"Option7(0)", "Option39(0)"} << QStringList{"Kd1=1"};
     QTest::newRow("4.1 buried then overhead")
         << QStringList{"page:4.1", "Option6(1)", "Option6(0)"}
-        << line1 + QStringList{"Label4", "Text4", "HScroll6"}
-        << QStringList{"Frame47", "Label3", "Text3", "HScroll5"} << QStringList{"Option39(1)"}
+        << line1 + QStringList{"Frame47", "Label4", "Text4", "HScroll6"}
+        << QStringList{"Label3", "Text3", "HScroll5"} << QStringList{"Option39(1)"}
         << QStringList{"Kd1=0.4"};
     QTest::newRow("4.1 no line") << QStringList{"page:4.1", "Option37(0)", "Option6(2)"}
-                                 << QStringList{"Frame8"}
-                                 << line1 + QStringList{"Frame47", "Frame45"}
-                                 << QStringList{"Option37(1)"} << QStringList{};
+                                 << QStringList{"Frame8", "Frame45"}
+                                 << line1 + QStringList{"Frame47"} << QStringList{"Option37(1)"}
+                                 << QStringList{};
     QTest::newRow("4.1 no line, then overhead: the question is back, No stays")
         << QStringList{"page:4.1", "Option37(0)", "Option6(2)", "Option6(0)"}
-        << line1 + QStringList{"Frame45"} << QStringList{"Frame47"}
+        << line1 + QStringList{"Frame45", "Frame47"} << QStringList{"Label3"}
         << QStringList{"Option37(1)", "Option7(0)"} << QStringList{"Kd1=0.4"};
-    QTest::newRow("4.1 unscreened") << QStringList{"page:4.1", "Option6(1)", "Option7(1)"}
-                                    << QStringList{"Frame9", "Frame10", "Frame56", "Frame45"}
-                                    << QStringList{"Frame34", "Frame30", "Frame46", "Frame47"}
-                                    << QStringList{"Option6(1)"} << QStringList{};
+    QTest::newRow("4.1 unscreened")
+        << QStringList{"page:4.1", "Option6(1)", "Option7(1)"}
+        << QStringList{"Frame9", "Frame10", "Frame56", "Frame45", "Frame34", "Frame46"}
+        << QStringList{"Frame30", "Frame47"} << QStringList{"Option6(1)"} << QStringList{};
     QTest::newRow("4.1 overhead chosen while unscreened shows the shield")
         << QStringList{"page:4.1", "Option7(1)", "Option6(0)"}
         << QStringList{"Frame34", "Frame30", "Frame46", "Frame47"}
         << QStringList{"Label3", "Text3", "HScroll5"} << QStringList{"Option7(0)", "Option39(1)"}
         << QStringList{"Kd1=0.4"};
     QTest::newRow("4.1 overhead chosen while screened")
-        << QStringList{"page:4.1", "Option6(0)"} << QStringList{"Frame34"} << QStringList{"Frame47"}
-        << QStringList{"Option39(1)"} << QStringList{"Kd1=0.4"};
+        << QStringList{"page:4.1", "Option6(0)"} << QStringList{"Frame34", "Frame47"}
+        << QStringList{"Label3"} << QStringList{"Option39(1)"} << QStringList{"Kd1=0.4"};
 
     QTest::newRow("4.1 back from the results, buried")
         << QStringList{"page:7.1", "results:35", "Option6(1)"}
@@ -226,13 +228,12 @@ class LayoutTest : public QObject {
                                 << QStringList{"Option43(0)"} << QStringList{"Kd2=1"};
     QTest::newRow("4.2 unscreened, then buried")
         << QStringList{"page:4.2", "Option9(1)", "Option40(1)"}
-        << QStringList{"Frame11", "Frame50", "Frame57", "Frame48"}
-        << QStringList{"Frame35", "Frame31", "Frame54"} << QStringList{"Option9(1)"}
-        << QStringList{"Kd2=1"};
+        << QStringList{"Frame11", "Frame50", "Frame57", "Frame35", "Frame54"}
+        << QStringList{"Frame31", "Frame48"} << QStringList{"Option9(1)"} << QStringList{"Kd2=1"};
     QTest::newRow("4.2 overhead after buried")
         << QStringList{"page:4.2", "Option40(1)", "Option40(0)"}
-        << QStringList{"Label10", "Text16", "HScroll10"}
-        << QStringList{"Label8", "Text15", "HScroll3", "Frame48"} << QStringList{"Option43(1)"}
+        << QStringList{"Label10", "Text16", "HScroll10", "Frame48"}
+        << QStringList{"Label8", "Text15", "HScroll3"} << QStringList{"Option43(1)"}
         << QStringList{"Kd2=0.4"};
 
     // Page 4.3.
@@ -246,13 +247,13 @@ class LayoutTest : public QObject {
                                 << QStringList{"Option47(0)"} << QStringList{"Kd3=1"};
     QTest::newRow("4.3 no line, then overhead")
         << QStringList{"page:4.3", "Option44(2)", "Option44(0)"}
-        << line3 + QStringList{"Label44", "Text19", "HScroll13"}
-        << QStringList{"Frame52", "Label43"} << QStringList{"Option10(0)", "Option47(1)"}
+        << line3 + QStringList{"Frame52", "Label44", "Text19", "HScroll13"}
+        << QStringList{"Label43"} << QStringList{"Option10(0)", "Option47(1)"}
         << QStringList{"Kd3=0.4"};
     QTest::newRow("4.3 unscreened")
-        << QStringList{"page:4.3", "Option10(1)"} << QStringList{"Frame12", "Frame53", "Frame58"}
-        << QStringList{"Frame36", "Frame32", "Frame55", "Frame52"} << QStringList{}
-        << QStringList{};
+        << QStringList{"page:4.3", "Option10(1)"}
+        << QStringList{"Frame12", "Frame53", "Frame58", "Frame36", "Frame55"}
+        << QStringList{"Frame32", "Frame52"} << QStringList{} << QStringList{};
   }
 
   void choicesShowAndHide() {
@@ -461,8 +462,8 @@ class ScrollBarTest : public QObject {
     QCOMPARE(scroll->singleStep(), 1);
     QCOMPARE(scroll->pageStep(), range[2]);
     QCOMPARE(scroll->value(), range[3]);
-    QVERIFY(shown->isReadOnly());
-    QCOMPARE(shown->focusPolicy(), Qt::NoFocus);
+    // The box takes typed values too (see the checks tests).
+    QVERIFY(!shown->isReadOnly());
 
     const Assessment before = w->session().record;
     if (value >= 0) QVERIFY(ScrollTo(w.form.get(), bar, value));
