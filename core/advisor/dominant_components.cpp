@@ -22,10 +22,9 @@ struct Candidate {
 };
 
 ExceededRisk Judge(const Situation& now, std::string symbol, std::string_view caption, int line,
-                   double value, double tolerable, std::vector<Candidate> parts,
-                   std::size_t most) {
-  ExceededRisk risk{std::move(symbol), std::string(WithoutColon(caption)), line, value, tolerable,
-                    {}};
+                   double value, double tolerable, std::vector<Candidate> parts, std::size_t most) {
+  ExceededRisk risk{
+      std::move(symbol), std::string(WithoutColon(caption)), line, value, tolerable, {}};
   std::stable_sort(parts.begin(), parts.end(),
                    [](const Candidate& x, const Candidate& y) { return x.value > y.value; });
   for (const Candidate& c : parts) {
@@ -48,26 +47,38 @@ ExceededRisk Judge(const Situation& now, std::string symbol, std::string_view ca
 std::vector<int> SlotsActingOn(char letter, int line) {
   if (line == 0) {
     switch (letter) {
-      case 'A': return {kTouchAndStep, kSurface};                  // PA, ra
-      case 'B': return {kLps, kFire};                              // PB, rp
-      case 'C': return {kSpd};                                     // PC = PSPD
-      case 'M': return {kScreening, kWiring, kSpd};                // PM from KS1, KS3, PSPD
-      case 'U': return {kTouchAndStep, kSurface, kSpd};            // PV x PA, ru = ra
-      case 'V': return {kSpd, kFire};                              // PV, rp
+      case 'A':
+        return {kTouchAndStep, kSurface};  // PA, ra
+      case 'B':
+        return {kLps, kFire};  // PB, rp
+      case 'C':
+        return {kSpd};  // PC = PSPD
+      case 'M':
+        return {kScreening, kWiring, kSpd};  // PM from KS1, KS3, PSPD
+      case 'U':
+        return {kTouchAndStep, kSurface, kSpd};  // PV x PA, ru = ra
+      case 'V':
+        return {kSpd, kFire};  // PV, rp
       case 'W':
-      case 'Z': return {kSpd};                                     // PW, PZ
-      default: return {};
+      case 'Z':
+        return {kSpd};  // PW, PZ
+      default:
+        return {};
     }
   }
   const int cable = kCable1 + line - 1;
   const int protection = kProtection1 + line - 1;
   switch (letter) {
     case 'B':
-    case 'C': return {kSpd, protection, cable};  // the SPD rule, else Ia from Kp and the screen
+    case 'C':
+      return {kSpd, protection, cable};  // the SPD rule, else Ia from Kp and the screen
     case 'V':
-    case 'W': return {protection, cable};
-    case 'Z': return {kSpd};  // PZ
-    default: return {};
+    case 'W':
+      return {protection, cable};
+    case 'Z':
+      return {kSpd};  // PZ
+    default:
+      return {};
   }
 }
 
@@ -95,8 +106,7 @@ std::vector<ExceededRisk> DominantComponents(const Session& walked, std::size_t 
     for (const LineComponentRow& c : kLineComponents) {
       // "R'B2(1):": letter, loss type, line.
       if (c.line != row.line || c.caption[3] != loss) continue;
-      parts.push_back(
-          {std::string(WithoutColon(c.caption)), c.caption[2], c.line, a.*c.value});
+      parts.push_back({std::string(WithoutColon(c.caption)), c.caption[2], c.line, a.*c.value});
     }
     const std::string symbol = std::string(row.symbol) + "(" + std::to_string(row.line) + ")";
     out.push_back(Judge(now, symbol, row.caption, row.line, a.*row.value, Tolerable(a, row),

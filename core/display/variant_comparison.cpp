@@ -44,12 +44,12 @@ VariantComparison CompareVariants(
 
   for (std::size_t k = 0; k < kStructureVerdictRows.size(); ++k) {
     const RiskVerdictRow& risk = kStructureVerdictRows[k];
-    ComparisonRow total{std::string(risk.symbol), std::string(WithoutColon(risk.caption)), true,
-                        {}};
+    ComparisonRow total{
+        std::string(risk.symbol), std::string(WithoutColon(risk.caption)), true, {}};
     for (const auto& [name, s] : variants) {
       const Assessment& a = s->record;
-      total.cells.push_back(
-          {true, a.*risk.value, ShownRisk(a, risk, decimalSeparator), s->structureVerdicts.exceeds[k]});
+      total.cells.push_back({true, a.*risk.value, ShownRisk(a, risk, decimalSeparator),
+                             s->structureVerdicts.exceeds[k]});
     }
     Compare(total);
     out.rows.push_back(std::move(total));
@@ -71,11 +71,11 @@ VariantComparison CompareVariants(
     const auto line = static_cast<std::size_t>(risk.line - 1);
     if (!anyLine[line]) continue;
     const std::string suffix = "(" + std::to_string(risk.line) + ")";
-    ComparisonRow total{std::string(risk.symbol) + suffix,
-                        std::string(WithoutColon(risk.caption)) + " (" +
-                            std::string(kLineNames[line]) + ")",
-                        true,
-                        {}};
+    ComparisonRow total{
+        std::string(risk.symbol) + suffix,
+        std::string(WithoutColon(risk.caption)) + " (" + std::string(kLineNames[line]) + ")",
+        true,
+        {}};
     for (std::size_t n = 0; n < variants.size(); ++n) {
       const Session& s = *variants[n].second;
       const bool present = lines[n][line];

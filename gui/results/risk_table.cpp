@@ -7,7 +7,9 @@
 #include <QLocale>
 #include <QPushButton>
 
+#include "core/advisor/dominant_components.h"
 #include "core/display/result_rows.h"
+#include "gui/advisor/advisor_launcher.h"
 #include "gui/results/page_printer.h"
 #include "gui/widgets/value_cells.h"
 #include "gui/wizard/form1.h"
@@ -43,6 +45,40 @@ void PlaceRiskValue(QGridLayout* table, const ValueTriple& value, int gridRow, i
   table->addWidget(value.mantissa(), gridRow, col);
   table->addWidget(value.letter(), gridRow, col + 1);
   table->addWidget(value.exponent(), gridRow, col + 2);
+}
+
+QLabel* AddDominantArea(Form1& form, QWidget* page, QBoxLayout* layout, int index) {
+  auto* row = new QHBoxLayout;
+  QLabel* area = form.addLabel(Indexed("DominantComponents", index), QString(), page);
+  area->setAccessibleName(QStringLiteral("Largest components of the risks too high"));
+  area->setWordWrap(true);
+  area->setTextFormat(Qt::PlainText);
+  area->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  area->hide();
+  QPushButton* find =
+      form.addButton(Indexed("FindMeasures", index), QStringLiteral("Find measures..."), page);
+  QObject::connect(find, &QPushButton::clicked, &form, [&form] { OpenAdvisor(form); });
+  row->addWidget(area, 1);
+  row->addWidget(find, 0, Qt::AlignTop);
+  layout->addSpacing(4);
+  layout->addLayout(row);
+  return area;
+}
+
+void ShowDominant(QLabel* area, const Session& s, bool lines) {
+  QStringList text;
+  for (const advisor::ExceededRisk& risk : advisor::DominantComponents(s)) {
+    if ((risk.line != 0) != lines) continue;
+    QStringList parts;
+    for (const advisor::ComponentShare& c : risk.largest) {
+      parts << Q(advisor::ShareText(risk, c)) + QStringLiteral(" (") + Q(advisor::MeasuresText(c)) +
+                   QStringLiteral(")");
+    }
+    text << Q(risk.symbol) + QStringLiteral(" too high: ") + parts.join(QStringLiteral("; ")) +
+                QStringLiteral(".");
+  }
+  area->setText(text.join(QLatin1Char('\n')));
+  area->setVisible(!text.isEmpty());
 }
 
 QPushButton* AddRiskPageFoot(Form1& form, QWidget* page, QBoxLayout* layout,

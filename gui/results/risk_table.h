@@ -6,6 +6,7 @@
 
 class QGridLayout;
 class QBoxLayout;
+class QLabel;
 class QPushButton;
 class QWidget;
 
@@ -14,6 +15,7 @@ namespace ostrel {
 class Form1;
 class PagePrinter;
 class ValueTriple;
+struct Session;
 
 // The pieces that the risk pages 7.2 and 7.3 share: the sums tables with their
 // column captions and "+" / "=" signs, and the last row of the page.
@@ -47,6 +49,14 @@ struct RiskPageFoot {
   int back;
   int next;
 };
+// Under the sums of a risk page: the largest components of each risk that is
+// too high with the measures acting on them (`name`, hidden while every risk
+// is within), and "Find measures...", which opens the advisor; named
+// DominantComponents(`index`) and FindMeasures(`index`), 0 on page 7.2, 1 on 7.3.
+QLabel* AddDominantArea(Form1& form, QWidget* page, QBoxLayout* layout, int index);
+// Shows the structure's risks (`lines` false) or the lines' risks.
+void ShowDominant(QLabel* area, const Session& s, bool lines);
+
 QPushButton* AddRiskPageFoot(Form1& form, QWidget* page, QBoxLayout* layout,
                              const RiskPageFoot& foot, std::function<void()> backToPressed,
                              PagePrinter& printer);

@@ -130,6 +130,7 @@ void ServiceRisksPage::build(Form1& form, QWidget* page, PagePrinter& printer) {
       tolerable_[2 * f + static_cast<std::size_t>(r)] = triple;
     }
   }
+  dominant_ = AddDominantArea(form, page, layout, 1);
   layout->addStretch(1);
 
   backToLines_ = AddRiskPageFoot(
@@ -170,6 +171,7 @@ void ServiceRisksPage::show(const Session& s, char decimalSeparator) {
                                       Q(ExponentText(a.Rt4_p)));
   }
   backToLines_->setVisible(IsShown(s, "Command35"));
+  ShowDominant(dominant_, s, true);
 }
 
 }  // namespace ostrel

@@ -5,6 +5,7 @@
 #include "gui/widgets/value_cells.h"
 
 class QGroupBox;
+class QLabel;
 class QPushButton;
 class QVBoxLayout;
 class QWidget;
@@ -30,6 +31,7 @@ class ServiceRisksPage {
   std::array<QGroupBox*, 3> frames_{};
   QVBoxLayout* frameColumn_ = nullptr;
   QPushButton* backToLines_ = nullptr;
+  QLabel* dominant_ = nullptr;  // the largest components of the line risks too high
 };
 
 }  // namespace ostrel

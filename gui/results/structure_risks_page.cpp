@@ -127,6 +127,7 @@ ExplanationLine& StructureRisksPage::build(Form1& form, QWidget* page, PagePrint
   verdict_->setFont(bold);
   layout->addSpacing(6);
   layout->addWidget(verdict_);
+  dominant_ = AddDominantArea(form, page, layout, 0);
   layout->addStretch(1);
 
   backToMeasures_ = AddRiskPageFoot(
@@ -157,6 +158,7 @@ void StructureRisksPage::show(const Session& s, char decimalSeparator) {
   verdict_->setText(Q(protectedStructure ? kStructureProtected : kMoreProtectionRequired));
   SetTextColour(verdict_, ToColour(protectedStructure ? kWithinColour : kExceedsColour));
   backToMeasures_->setVisible(IsShown(s, "Command28"));
+  ShowDominant(dominant_, s, false);
 }
 
 }  // namespace ostrel

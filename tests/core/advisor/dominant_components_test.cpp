@@ -30,16 +30,18 @@ std::vector<Part> Parts() {
 }
 
 // Moving one slot at a time to each better state from a few starting points
-// (the documents as they are, and with every cable screened, where a line's
-// protection measure starts to count): a component that changes is one the
+// (the documents as they are, with every cable unscreened, where screening
+// counts, and with every cable screened, where a line's protection measure
+// counts): a component that changes is one the
 // table lists for that slot, and every pair the table lists changes somewhere.
 TEST(SlotsActingOn, AgreesWithTheWalk) {
   std::set<std::pair<std::string, int>> seen;
   for (std::string_view document : {testing::kThreeLines, testing::kHospital, testing::kMuseum}) {
-    for (bool screened : {false, true}) {
+    for (int cables : {-1, 0, 1}) {  // as they are, screened, unscreened
       Session prepared = testing::Prepared(document);
-      if (screened) {
-        for (const char* cable : {"Option7", "Option9", "Option10"}) ClickOption(prepared, cable, 0);
+      if (cables >= 0) {
+        for (const char* cable : {"Option7", "Option9", "Option10"})
+          ClickOption(prepared, cable, cables);
       }
       const Situation now = SituationOf(prepared);
       const Walked base = Walk(prepared, now, now.current);
@@ -68,12 +70,13 @@ TEST(SlotsActingOn, AgreesWithTheWalk) {
   }
 }
 
-// A session at its start choices (no LPS, no SPD, no fire provisions) whose
+// A session at its start choices (no LPS, no SPD, no fire provisions), power
+// line 1 unscreened, whose
 // record holds R1 = 1E-4 made of
 //   RB1 6E-5 (60 %), RV1 3E-5 (30 %), RA1 6E-6 (6 %), RU1 3E-6 (3 %), RC1 1E-6 (1 %)
 // and R'2 of line 1 = 2E-3 made of R'V2(1) 1.5E-3 (75 %) and R'Z2(1) 5E-4 (25 %).
 Session Judged() {
-  Session s = testing::Prepared(R"({"Option6": 0})");
+  Session s = testing::Prepared(R"({"Option6": 0, "Option7": 1})");
   Assessment& a = s.record;
   a.R1 = 1e-4;
   a.RB1 = 6e-5;

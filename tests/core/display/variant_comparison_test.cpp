@@ -29,20 +29,21 @@ Session Walked(std::string_view document) {
 }
 
 // Factors worked by hand: the first variant's value over the variant's.
-//   R1: 2E-5 / 4E-6 = 5 (lowered five times), against itself 1
+//   R1: 2E-5 / (2E-5 / 4) = 4 (lowered four times), against itself 1
 //   RB1: 1E-5 / 0 = infinite (taken away)
 //   RA1: 0 / 0 = 1 (unchanged)
-//   RM1: 1E-6 / 4E-6 = 0.25 (four times higher)
+//   RM1: 1E-6 / (1E-6 x 4) = 0.25 (four times higher)
+// Quarters and fourfolds are exact in binary, so the factors are too.
 TEST(CompareVariants, FactorsAgainstTheFirstVariant) {
   Session first = Walked(testing::kThreeLines);
   Session second = first;
   for (Session* s : {&first, &second}) s->record.RA1 = 0;
   first.record.R1 = 2e-5;
-  second.record.R1 = 4e-6;
+  second.record.R1 = 2e-5 / 4;
   first.record.RB1 = 1e-5;
   second.record.RB1 = 0;
   first.record.RM1 = 1e-6;
-  second.record.RM1 = 4e-6;
+  second.record.RM1 = 1e-6 * 4;
   first.structureVerdicts.exceeds[0] = true;
   second.structureVerdicts.exceeds[0] = false;
 
@@ -52,7 +53,7 @@ TEST(CompareVariants, FactorsAgainstTheFirstVariant) {
   EXPECT_TRUE(r1.total);
   EXPECT_EQ(r1.caption, "Loss of human life");
   EXPECT_EQ(r1.cells[0].factor, 1);
-  EXPECT_EQ(r1.cells[1].factor, 5);
+  EXPECT_EQ(r1.cells[1].factor, 4);
   EXPECT_TRUE(r1.cells[0].exceeds);
   EXPECT_FALSE(r1.cells[1].exceeds);
   EXPECT_TRUE(std::isinf(Row(c, "RB1").cells[1].factor));
@@ -92,8 +93,8 @@ TEST(CompareVariants, RowsFromTheWalk) {
       EXPECT_EQ(row.cells[n].exceeds, s.structureVerdicts.exceeds[k]);
       EXPECT_EQ(row.cells[n].shown.joined(), ShownRisk(s.record, risk, ',').joined());
     }
-    EXPECT_EQ(row.cells[1].factor, three.record.*risk.value / two.record.*risk.value)
-        << risk.symbol;
+    const double a = three.record.*risk.value, b = two.record.*risk.value;
+    EXPECT_EQ(row.cells[1].factor, a == b ? 1 : a / b) << risk.symbol;
   }
   const ComparisonRow& line2 = Row(c, "R'2(2)");
   EXPECT_TRUE(line2.cells[0].present);
@@ -111,14 +112,10 @@ TEST(FactorText, Wording) {
     char separator;
     const char* text;
   } cases[] = {
-      {12.5, '.', "12.5 times lower"},
-      {12.5, ',', "12,5 times lower"},
-      {0.5, '.', "2.00 times higher"},
-      {1234.4, '.', "1234 times lower"},
-      {1.004, '.', "1.00 times lower"},
-      {1, '.', "unchanged"},
-      {INFINITY, '.', "down to zero"},
-      {NAN, '.', ""},
+      {12.5, '.', "12.5 times lower"},  {12.5, ',', "12,5 times lower"},
+      {0.5, '.', "2.00 times higher"},  {1234.4, '.', "1234 times lower"},
+      {1.004, '.', "1.00 times lower"}, {1, '.', "unchanged"},
+      {INFINITY, '.', "down to zero"},  {NAN, '.', ""},
   };
   for (const auto& c : cases) EXPECT_EQ(FactorText(c.factor, c.separator), c.text) << c.factor;
 }
