@@ -18,6 +18,7 @@
 
 #include "core/advisor/measure_captions.h"
 #include "core/display/risk_display.h"
+#include "core/document/document.h"
 #include "gui/widgets/catalogue_text.h"
 #include "gui/widgets/value_cells.h"
 
@@ -30,7 +31,7 @@ using namespace advisor;
 // Columns of the measures list.
 enum { kMeasureColumn, kNowColumn, kCostColumn };
 // Columns of the suggestions list before the risks.
-enum { kNumberColumn, kTotalColumn, kChangesColumn, kFirstRiskColumn };
+enum { kNumberColumn, kTotalColumn, kFirstRiskColumn };
 
 constexpr int kSuggestionRole = Qt::UserRole;  // index in the suggestions; -1 now, -2 best
 constexpr int kCostRole = Qt::UserRole + 1;    // slot and cost index of a cost cell
@@ -46,15 +47,14 @@ QString RiskName(int target) {
 }
 
 QString RiskCaption(int target) {
-  static const char* const captions[] = {
-      "Loss of human life", "Loss of essential public services", "Loss of cultural heritage",
-      "Economic loss"};
+  static const char* const captions[] = {"Loss of human life", "Loss of essential public services",
+                                         "Loss of cultural heritage", "Economic loss"};
   if (target < kRj21) return QString::fromLatin1(captions[target]);
   const int loss = target < kRj41 ? 2 : 4;
   const int line = target - (loss == 2 ? kRj21 : kRj41);
-  return QStringLiteral("%1 (%2)")
-      .arg(loss == 2 ? QStringLiteral("Loss of public services") : QStringLiteral("Economic loss"),
-           Q(kLineNames[static_cast<std::size_t>(line)]));
+  return QStringLiteral("%1 (%2)").arg(
+      loss == 2 ? QStringLiteral("Loss of public services") : QStringLiteral("Economic loss"),
+      Q(kLineNames[static_cast<std::size_t>(line)]));
 }
 
 bool TargetPresent(const Situation& now, int target) {
@@ -79,6 +79,8 @@ QString CostText(double cost) {
 
 AdvisorDialog::AdvisorDialog(const Session& walked, QWidget* parent)
     : QDialog(parent), session_(walked), now_(SituationOf(walked)), costs_(DefaultCosts()) {
+  // The window computes each result page as it is reached; every risk counts here.
+  WalkToResults(session_);
   setObjectName(QStringLiteral("AdvisorDialog"));
   setWindowTitle(QStringLiteral("Find measures"));
   auto* layout = new QVBoxLayout(this);
@@ -98,8 +100,8 @@ AdvisorDialog::AdvisorDialog(const Session& walked, QWidget* parent)
   measures_ = new QTreeWidget(measuresBox);
   measures_->setObjectName(QStringLiteral("measures"));
   measures_->setAccessibleName(QStringLiteral("Measures"));
-  measures_->setHeaderLabels({QStringLiteral("Measure (ticked: may change)"),
-                              QStringLiteral("Now"), QStringLiteral("Cost")});
+  measures_->setHeaderLabels({QStringLiteral("Measure (ticked: may change)"), QStringLiteral("Now"),
+                              QStringLiteral("Cost")});
   measures_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                              QAbstractItemView::SelectedClicked);
   measuresLayout->addWidget(measures_);
@@ -139,11 +141,12 @@ AdvisorDialog::AdvisorDialog(const Session& walked, QWidget* parent)
   suggestions_->setAccessibleName(QStringLiteral("Sets of measures, cheapest first"));
   suggestions_->setRootIsDecorated(true);
   suggestions_->setAllColumnsShowFocus(true);
-  QStringList headers{QStringLiteral("#"), QStringLiteral("Total cost"),
-                      QStringLiteral("Changes")};
+  QStringList headers{QStringLiteral("#"), QStringLiteral("Total cost")};
   for (int t = 0; t < kTargetCount; ++t) {
     if (TargetPresent(now_, t)) headers << RiskName(t);
   }
+  changesColumn_ = static_cast<int>(headers.size());
+  headers << QStringLiteral("Changes");
   suggestions_->setHeaderLabels(headers);
   for (int t = 0, column = kFirstRiskColumn; t < kTargetCount; ++t) {
     if (TargetPresent(now_, t)) suggestions_->headerItem()->setToolTip(column++, RiskCaption(t));
@@ -151,8 +154,8 @@ AdvisorDialog::AdvisorDialog(const Session& walked, QWidget* parent)
   layout->addWidget(suggestions_, 4);
 
   auto* buttons = new QDialogButtonBox(this);
-  apply_ = buttons->addButton(QStringLiteral("&Apply as new variant"),
-                              QDialogButtonBox::AcceptRole);
+  apply_ =
+      buttons->addButton(QStringLiteral("&Apply as new variant"), QDialogButtonBox::AcceptRole);
   apply_->setObjectName(QStringLiteral("apply"));
   apply_->setEnabled(false);
   QPushButton* close = buttons->addButton(QDialogButtonBox::Close);
@@ -206,7 +209,10 @@ void AdvisorDialog::buildMeasures() {
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable |
                    (better ? Qt::ItemIsUserCheckable : Qt::NoItemFlags));
     item->setCheckState(kMeasureColumn, better ? Qt::Checked : Qt::Unchecked);
-    if (!better) item->setToolTip(kMeasureColumn, QStringLiteral("Already the best choice"));
+    if (!better) {
+      item->setToolTip(kMeasureColumn, QStringLiteral("Already the best choice"));
+      item->setText(kCostColumn, QStringLiteral("(already the best)"));
+    }
     const std::vector<double>& costs = costs_.at(std::string(SlotKey(slot)));
     for (int i = 0; i < CostCount(slot); ++i) {
       auto* choice = new QTreeWidgetItem(item);
@@ -220,6 +226,8 @@ void AdvisorDialog::buildMeasures() {
     measureItems_[static_cast<std::size_t>(slot)] = item;
   }
   measures_->header()->setSectionResizeMode(kMeasureColumn, QHeaderView::ResizeToContents);
+  measures_->header()->setSectionResizeMode(kNowColumn, QHeaderView::ResizeToContents);
+  measures_->header()->setSectionResizeMode(kCostColumn, QHeaderView::ResizeToContents);
   filling_ = false;
 }
 
@@ -298,8 +306,8 @@ void AdvisorDialog::costEdited(QTreeWidgetItem* item, int column) {
   if (!ok || !std::isfinite(cost) || cost < 0) {
     item->setText(kCostColumn, CostText(costs[index]));
     filling_ = false;
-    status_->setText(QStringLiteral("A cost is a number of zero or more; \"%1\" was not taken.")
-                         .arg(text));
+    status_->setText(
+        QStringLiteral("A cost is a number of zero or more; \"%1\" was not taken.").arg(text));
     return;
   }
   costs[index] = cost;
@@ -368,13 +376,17 @@ void AdvisorDialog::showAdvice(std::unique_ptr<Advice> advice) {
                          .arg(high.join(QStringLiteral(", "))));
     SetTextColour(status_, ToColour(kExceedsColour));
   } else {
-    status_->setText(a.suggestions.size() == 1
-                         ? QStringLiteral("1 set found.")
-                         : QStringLiteral("%1 sets found, cheapest first.").arg(a.suggestions.size()));
+    status_->setText(
+        a.suggestions.size() == 1
+            ? QStringLiteral("1 set found.")
+            : QStringLiteral("%1 sets found, cheapest first.").arg(a.suggestions.size()));
     status_->setPalette(QPalette());
   }
   suggestions_->expandAll();
-  for (int c = 0; c < suggestions_->columnCount(); ++c) suggestions_->resizeColumnToContents(c);
+  // The change rows span the row, so the first column fits the numbers only.
+  for (int c = 1; c < suggestions_->columnCount(); ++c) suggestions_->resizeColumnToContents(c);
+  suggestions_->setColumnWidth(
+      kNumberColumn, suggestions_->fontMetrics().horizontalAdvance(QStringLiteral("Best")) + 40);
   if (QTreeWidgetItem* first = suggestions_->topLevelItem(1)) suggestions_->setCurrentItem(first);
   emit answered();
 }
@@ -382,7 +394,7 @@ void AdvisorDialog::showAdvice(std::unique_ptr<Advice> advice) {
 void AdvisorDialog::addSuggestion(const Suggestion& s, int number) {
   auto* item = new QTreeWidgetItem(suggestions_);
   item->setData(kNumberColumn, kSuggestionRole, number);
-  item->setText(kNumberColumn, number == kNowRow   ? QStringLiteral("Now")
+  item->setText(kNumberColumn, number == kNowRow    ? QStringLiteral("Now")
                                : number == kBestRow ? QStringLiteral("Best")
                                                     : QString::number(number + 1));
   if (number == kNowRow) item->setFlags(Qt::ItemIsEnabled);
@@ -390,19 +402,22 @@ void AdvisorDialog::addSuggestion(const Suggestion& s, int number) {
   const std::vector<MeasureChange> changes = Changes(now_, s.states);
   QStringList lines;
   for (const MeasureChange& c : changes) {
-    const QString line = Q(c.measure) + QStringLiteral(": ") + Q(c.from) +
-                         QStringLiteral(" \u2192 ") + Q(c.to);
+    const QString line =
+        Q(c.measure) + QStringLiteral(": ") + Q(c.from) + QStringLiteral(" \u2192 ") + Q(c.to);
     lines << line;
+    // Under its set, across the whole row.
     auto* child = new QTreeWidgetItem(item);
-    child->setText(kChangesColumn, line);
+    child->setText(kNumberColumn, line);
     child->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    child->setFirstColumnSpanned(true);
   }
-  item->setText(kChangesColumn, number == kNowRow  ? QStringLiteral("(the assessment as it is)")
-                                : changes.empty() ? QStringLiteral("No change needed")
-                                                  : QStringLiteral("%1 change%2")
-                                                        .arg(changes.size())
-                                                        .arg(changes.size() == 1 ? "" : "s"));
-  item->setToolTip(kChangesColumn, lines.join(QLatin1Char('\n')));
+  item->setText(
+      changesColumn_,
+      number == kNowRow ? QStringLiteral("(the assessment as it is)")
+      : changes.empty()
+          ? QStringLiteral("No change needed")
+          : QStringLiteral("%1 change%2").arg(changes.size()).arg(changes.size() == 1 ? "" : "s"));
+  item->setToolTip(changesColumn_, lines.join(QLatin1Char('\n')));
   int column = kFirstRiskColumn;
   for (int t = 0; t < kTargetCount; ++t) {
     if (!TargetPresent(now_, t)) continue;
@@ -410,8 +425,9 @@ void AdvisorDialog::addSuggestion(const Suggestion& s, int number) {
     const bool exceeds = Exceeds(value, advice_->tolerable[static_cast<std::size_t>(t)]);
     item->setText(column, ShownValue(value));
     item->setForeground(column, ToColour(exceeds ? kExceedsColour : kWithinColour));
-    item->setToolTip(column, RiskCaption(t) + (exceeds ? QStringLiteral(": above the tolerable risk")
-                                                       : QStringLiteral(": within the tolerable risk")));
+    item->setToolTip(column,
+                     RiskCaption(t) + (exceeds ? QStringLiteral(": above the tolerable risk")
+                                               : QStringLiteral(": within the tolerable risk")));
     ++column;
   }
 }
@@ -424,8 +440,8 @@ void AdvisorDialog::apply() {
   while (item->parent()) item = item->parent();
   const int number = item->data(kNumberColumn, kSuggestionRole).toInt();
   if (number == kNowRow) return;
-  applied_ = number == kBestRow ? *advice_->best
-                                : advice_->suggestions[static_cast<std::size_t>(number)];
+  applied_ =
+      number == kBestRow ? *advice_->best : advice_->suggestions[static_cast<std::size_t>(number)];
   emit applyRequested();
   accept();
 }

@@ -5,8 +5,8 @@
 #include <memory>
 #include <optional>
 
-#include "gui/advisor/advisor_search.h"
 #include "core/session/session.h"
+#include "gui/advisor/advisor_search.h"
 
 class QCheckBox;
 class QLabel;
@@ -83,8 +83,9 @@ class AdvisorDialog : public QDialog {
   QPushButton* apply_ = nullptr;
   QTimer* progressTimer_ = nullptr;
   bool running_ = false;
-  bool filling_ = false;  // while the cost cells are written, not edited
-  int generation_ = 0;    // of the search whose answer is awaited
+  bool filling_ = false;   // while the cost cells are written, not edited
+  int generation_ = 0;     // of the search whose answer is awaited
+  int changesColumn_ = 0;  // of the suggestions list, after the risks
 };
 
 }  // namespace ostrel

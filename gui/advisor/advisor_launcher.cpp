@@ -15,6 +15,13 @@ namespace ostrel {
 
 namespace {
 
+// The window computes each result page as it is reached; a comparison needs
+// them all.
+Session Walked(Session s) {
+  WalkToResults(s);
+  return s;
+}
+
 // Without the window's own variants: the assessment as it was when a variant
 // was first made from it, and the variants made since. A changed assessment
 // starts the list again.
@@ -36,7 +43,7 @@ class LocalVariants : public VariantHost {
 
  private:
   void refresh() {
-    const Session& now = form_.session();
+    const Session now = Walked(form_.session());
     if (list_.empty() || RecordJson(list_.front().second.record) != RecordJson(now.record)) {
       list_.clear();
       list_.emplace_back("Assessment", now);
@@ -82,8 +89,7 @@ Session AdvisedVariant(const Session& walked, const advisor::Situation& now,
 }
 
 std::string AdvisedVariantName(double cost, const std::vector<std::string>& taken) {
-  const std::string base =
-      "Advised, cost " + QLocale().toString(cost, 'g', 12).toStdString();
+  const std::string base = "Advised, cost " + QLocale().toString(cost, 'g', 12).toStdString();
   std::string name = base;
   for (int n = 2; std::find(taken.begin(), taken.end(), name) != taken.end(); ++n)
     name = base + " (" + std::to_string(n) + ")";
@@ -94,9 +100,8 @@ void OpenAdvisor(Form1& form) {
   auto* dialog = new AdvisorDialog(form.session(), &form);
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   dialog->setCostOverrides(HostOf(form).costOverrides());
-  QObject::connect(dialog, &AdvisorDialog::costsEdited, &form, [&form, dialog] {
-    HostOf(form).setCostOverrides(dialog->costOverrides());
-  });
+  QObject::connect(dialog, &AdvisorDialog::costsEdited, &form,
+                   [&form, dialog] { HostOf(form).setCostOverrides(dialog->costOverrides()); });
   QObject::connect(dialog, &AdvisorDialog::applyRequested, &form, [&form, dialog] {
     VariantHost& host = HostOf(form);
     const advisor::Suggestion& chosen = *dialog->applied();

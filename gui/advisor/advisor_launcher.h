@@ -22,8 +22,9 @@ class VariantHost {
   // Adds a variant made by the advisor, walked to its results, and makes it
   // the one shown.
   virtual void addVariant(const std::string& name, const Session& walked) = 0;
-  // Every variant walked to its results, the reference first. The sessions
-  // stay valid until the host changes.
+  // Every variant walked to its results (pages 7.2 and 7.3 both computed, as
+  // WalkToResults leaves them), the reference first. The sessions stay valid
+  // until the host changes.
   virtual std::vector<std::pair<std::string, const Session*>> variants() = 0;
 };
 

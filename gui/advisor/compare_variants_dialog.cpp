@@ -44,8 +44,7 @@ void CompareVariantsDialog::setVariants(
   QStringList headers{QStringLiteral("Risk")};
   for (int n = 0; n < count; ++n) {
     headers << Q(comparison_.variants[static_cast<std::size_t>(n)]);
-    if (n > 0)
-      headers << QStringLiteral("against %1").arg(Q(comparison_.variants.front()));
+    if (n > 0) headers << QStringLiteral("against %1").arg(Q(comparison_.variants.front()));
   }
   table_->setHeaderLabels(headers);
 
@@ -53,8 +52,8 @@ void CompareVariantsDialog::setVariants(
   for (const ComparisonRow& row : comparison_.rows) {
     auto* item = row.total ? new QTreeWidgetItem(table_) : new QTreeWidgetItem(total);
     if (row.total) total = item;
-    item->setText(0, row.total ? Q(row.symbol) + QStringLiteral("  ") + Q(row.caption)
-                               : Q(row.symbol));
+    item->setText(
+        0, row.total ? Q(row.symbol) + QStringLiteral("  ") + Q(row.caption) : Q(row.symbol));
     item->setToolTip(0, Q(row.caption));
     QFont font = item->font(0);
     font.setBold(row.total);

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QScrollArea>
 
 #include "core/advisor/dominant_components.h"
 #include "core/display/result_rows.h"
@@ -49,17 +50,28 @@ void PlaceRiskValue(QGridLayout* table, const ValueTriple& value, int gridRow, i
 
 QLabel* AddDominantArea(Form1& form, QWidget* page, QBoxLayout* layout, int index) {
   auto* row = new QHBoxLayout;
-  QLabel* area = form.addLabel(Indexed("DominantComponents", index), QString(), page);
+  // A few lines high whatever it holds, so that the page keeps its layout;
+  // the rest scrolls.
+  auto* scroll = new QScrollArea(page);
+  scroll->setObjectName(Indexed("DominantScroll", index));
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidgetResizable(true);
+  scroll->setFocusPolicy(Qt::NoFocus);
+  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  QLabel* area = form.addLabel(Indexed("DominantComponents", index), QString(), scroll);
   area->setAccessibleName(QStringLiteral("Largest components of the risks too high"));
   area->setWordWrap(true);
   area->setTextFormat(Qt::PlainText);
   area->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  area->hide();
+  scroll->setWidget(area);
+  scroll->setFixedHeight(3 * area->fontMetrics().lineSpacing() + 4);
+  scroll->hide();
   QPushButton* find =
       form.addButton(Indexed("FindMeasures", index), QStringLiteral("Find measures..."), page);
   QObject::connect(find, &QPushButton::clicked, &form, [&form] { OpenAdvisor(form); });
-  row->addWidget(area, 1);
-  row->addWidget(find, 0, Qt::AlignTop);
+  row->addWidget(scroll, 1);
+  row->addStretch(0);
+  row->addWidget(find, 0, Qt::AlignTop | Qt::AlignRight);
   layout->addSpacing(4);
   layout->addLayout(row);
   return area;
@@ -78,7 +90,9 @@ void ShowDominant(QLabel* area, const Session& s, bool lines) {
                 QStringLiteral(".");
   }
   area->setText(text.join(QLatin1Char('\n')));
-  area->setVisible(!text.isEmpty());
+  QWidget* scroll = area->parentWidget();
+  while (scroll && !qobject_cast<QScrollArea*>(scroll)) scroll = scroll->parentWidget();
+  if (scroll) scroll->setVisible(!text.isEmpty());
 }
 
 QPushButton* AddRiskPageFoot(Form1& form, QWidget* page, QBoxLayout* layout,

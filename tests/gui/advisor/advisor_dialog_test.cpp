@@ -1,6 +1,8 @@
 // The advisor in the window: the dominant components on pages 7.2 and 7.3,
 // "Find measures..." to the suggestions, "Apply as new variant" to the
 // comparison, the costs and targets the user edits.
+#include "gui/advisor/advisor_dialog.h"
+
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
@@ -8,12 +10,11 @@
 #include <QTreeWidget>
 #include <QtTest>
 
-#include "gui/advisor/advisor_search.h"
 #include "core/advisor/dominant_components.h"
 #include "core/advisor/measure_captions.h"
 #include "core/display/risk_display.h"
-#include "gui/advisor/advisor_dialog.h"
 #include "gui/advisor/advisor_launcher.h"
+#include "gui/advisor/advisor_search.h"
 #include "gui/advisor/compare_variants_dialog.h"
 #include "tests/support/result_pages_fixture.h"
 
@@ -127,12 +128,12 @@ class AdvisorDialogTest : public QObject {
     QCOMPARE(row->text(0), QStringLiteral("1"));
     const auto changes = advisor::Changes(shown.now, first.states);
     QCOMPARE(row->childCount(), static_cast<int>(changes.size()));
-    QCOMPARE(row->child(0)->text(2), QString::fromStdString(changes[0].measure + ": " +
-                                                            changes[0].from + " \u2192 " +
-                                                            changes[0].to));
-    QCOMPARE(list->headerItem()->text(3), QStringLiteral("R1"));
-    QCOMPARE(row->foreground(3).color(), QColor(0, 192, 0));
-    QCOMPARE(now->foreground(3).color(), QColor(255, 0, 0));
+    QCOMPARE(row->child(0)->text(0),
+             QString::fromStdString(changes[0].measure + ": " + changes[0].from + " \u2192 " +
+                                    changes[0].to));
+    QCOMPARE(list->headerItem()->text(2), QStringLiteral("R1"));
+    QCOMPARE(row->foreground(2).color(), QColor(0, 192, 0));
+    QCOMPARE(now->foreground(2).color(), QColor(255, 0, 0));
 
     list->setCurrentItem(row);
     QVERIFY(w.click(QStringLiteral("apply")));
@@ -152,6 +153,19 @@ class AdvisorDialogTest : public QObject {
     QCOMPARE(r1.cells[1].factor, s.record.R1 / first.risks[advisor::kR1]);
     QVERIFY(r1.cells[0].exceeds);
     QVERIFY(!r1.cells[1].exceeds);
+    // Every total of the assessment as the calculator gives it, the line
+    // totals included though the window stands on page 7.2.
+    const Evaluation reference = Evaluate(kThreeLines);
+    const VariantComparison alone = CompareVariants({{"", &reference.session}});
+    std::size_t totals = 0;
+    for (std::size_t i = 0; i < c.rows.size(); ++i) {
+      if (!c.rows[i].total) continue;
+      ++totals;
+      QCOMPARE(c.rows[i].cells[0].shown.joined(), alone.rows[i].cells[0].shown.joined());
+      QCOMPARE(c.rows[i].cells[0].exceeds, alone.rows[i].cells[0].exceeds);
+    }
+    QCOMPARE(totals, std::size_t{4 + 6});
+    QVERIFY(c.rows[28].cells[0].exceeds);  // R'2(1), 1.962 E -3
 
     auto* table = compare->findChild<QTreeWidget*>(QStringLiteral("comparison"));
     QTreeWidgetItem* top = table->topLevelItem(0);
@@ -230,8 +244,7 @@ class AdvisorDialogTest : public QObject {
     QTRY_VERIFY(!dialog->searching());
     for (const advisor::Suggestion& g : dialog->advice()->suggestions)
       QCOMPARE(g.states[advisor::kLps], dialog->situation().current[advisor::kLps]);
-    if (dialog->advice()->best)
-      QCOMPARE(dialog->advice()->best->states[advisor::kLps], 0);
+    if (dialog->advice()->best) QCOMPARE(dialog->advice()->best->states[advisor::kLps], 0);
 
     // A search cancelled before it answers leaves the last answer shown.
     const advisor::Advice* before = dialog->advice();
