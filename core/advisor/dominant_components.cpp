@@ -115,11 +115,13 @@ std::vector<ExceededRisk> DominantComponents(const Session& walked, std::size_t 
   return out;
 }
 
+std::string PercentText(double share) {
+  const double percent = share * 100;
+  return (percent < 0.5 ? std::string("< 1") : std::to_string(std::lround(percent))) + " %";
+}
+
 std::string ShareText(const ExceededRisk& risk, const ComponentShare& component) {
-  const double percent = component.share * 100;
-  const std::string amount =
-      percent < 0.5 ? std::string("< 1") : std::to_string(std::lround(percent));
-  return component.symbol + " is " + amount + " % of " + risk.symbol;
+  return component.symbol + " is " + PercentText(component.share) + " of " + risk.symbol;
 }
 
 std::string MeasuresText(const ComponentShare& component) {

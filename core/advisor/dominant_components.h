@@ -45,7 +45,9 @@ struct ExceededRisk {
 // high, structure first, then the lines in line order.
 std::vector<ExceededRisk> DominantComponents(const Session& walked, std::size_t most = 3);
 
-// "RV1 is 58 % of R1" (below one percent: "< 1 %").
+// "58 %" (below one percent: "< 1 %").
+std::string PercentText(double share);
+// "RV1 is 58 % of R1".
 std::string ShareText(const ExceededRisk& risk, const ComponentShare& component);
 // "Surge protection (SPD), Fire protection provisions", or a sentence saying
 // that no measure left can lower it.

@@ -211,7 +211,7 @@ void AdvisorDialog::buildMeasures() {
     item->setCheckState(kMeasureColumn, better ? Qt::Checked : Qt::Unchecked);
     if (!better) {
       item->setToolTip(kMeasureColumn, QStringLiteral("Already the best choice"));
-      item->setText(kCostColumn, QStringLiteral("(already the best)"));
+      item->setText(kCostColumn, QStringLiteral("best now"));
     }
     const std::vector<double>& costs = costs_.at(std::string(SlotKey(slot)));
     for (int i = 0; i < CostCount(slot); ++i) {

@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
-#include <QScrollArea>
 
 #include "core/advisor/dominant_components.h"
 #include "core/display/result_rows.h"
@@ -48,51 +47,35 @@ void PlaceRiskValue(QGridLayout* table, const ValueTriple& value, int gridRow, i
   table->addWidget(value.exponent(), gridRow, col + 2);
 }
 
-QLabel* AddDominantArea(Form1& form, QWidget* page, QBoxLayout* layout, int index) {
-  auto* row = new QHBoxLayout;
-  // A few lines high whatever it holds, so that the page keeps its layout;
-  // the rest scrolls.
-  auto* scroll = new QScrollArea(page);
-  scroll->setObjectName(Indexed("DominantScroll", index));
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setWidgetResizable(true);
-  scroll->setFocusPolicy(Qt::NoFocus);
-  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  QLabel* area = form.addLabel(Indexed("DominantComponents", index), QString(), scroll);
+QLabel* AddDominantLabel(Form1& form, const QString& name, QWidget* parent, bool wrap) {
+  QLabel* area = form.addLabel(name, QString(), parent);
   area->setAccessibleName(QStringLiteral("Largest components of the risks too high"));
-  area->setWordWrap(true);
   area->setTextFormat(Qt::PlainText);
   area->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  scroll->setWidget(area);
-  scroll->setFixedHeight(3 * area->fontMetrics().lineSpacing() + 4);
-  scroll->hide();
-  QPushButton* find =
-      form.addButton(Indexed("FindMeasures", index), QStringLiteral("Find measures..."), page);
-  QObject::connect(find, &QPushButton::clicked, &form, [&form] { OpenAdvisor(form); });
-  row->addWidget(scroll, 1);
-  row->addStretch(0);
-  row->addWidget(find, 0, Qt::AlignTop | Qt::AlignRight);
-  layout->addSpacing(4);
-  layout->addLayout(row);
+  area->setWordWrap(wrap);
+  area->hide();
   return area;
 }
 
-void ShowDominant(QLabel* area, const Session& s, bool lines) {
-  QStringList text;
+void ShowDominant(QLabel* area, const Session& s, int line) {
+  QStringList text, details;
   for (const advisor::ExceededRisk& risk : advisor::DominantComponents(s)) {
-    if ((risk.line != 0) != lines) continue;
-    QStringList parts;
+    if (risk.line != line) continue;
+    QStringList shares;
     for (const advisor::ComponentShare& c : risk.largest) {
-      parts << Q(advisor::ShareText(risk, c)) + QStringLiteral(" (") + Q(advisor::MeasuresText(c)) +
-                   QStringLiteral(")");
+      shares << Q(c.symbol) + QStringLiteral(" ") + Q(advisor::PercentText(c.share));
+      details << Q(advisor::ShareText(risk, c)) + QStringLiteral(": ") +
+                     Q(advisor::MeasuresText(c)) + QStringLiteral(".");
     }
-    text << Q(risk.symbol) + QStringLiteral(" too high: ") + parts.join(QStringLiteral("; ")) +
-                QStringLiteral(".");
+    // "R1 too high: RM1 52 %, RW1 24 %", in a line's frame "R'2 too high:
+    // R'V2(1) 68 %, R'B2(1) 21 %": the measures in the tip.
+    const QString symbol = line == 0 ? Q(risk.symbol) : Q(risk.symbol).left(3);
+    text << symbol + QStringLiteral(" too high: ") + shares.join(QStringLiteral(", "));
   }
-  area->setText(text.join(QLatin1Char('\n')));
-  QWidget* scroll = area->parentWidget();
-  while (scroll && !qobject_cast<QScrollArea*>(scroll)) scroll = scroll->parentWidget();
-  if (scroll) scroll->setVisible(!text.isEmpty());
+  area->setText(text.join(line == 0 ? QStringLiteral("; ") : QStringLiteral("\n")));
+  area->setToolTip(details.join(QLatin1Char('\n')));
+  area->setAccessibleDescription(details.join(QLatin1Char(' ')));
+  area->setVisible(!text.isEmpty());
 }
 
 QPushButton* AddRiskPageFoot(Form1& form, QWidget* page, QBoxLayout* layout,
@@ -109,7 +92,12 @@ QPushButton* AddRiskPageFoot(Form1& form, QWidget* page, QBoxLayout* layout,
       form.addButton(QString::fromLatin1(foot.printName), QStringLiteral("Print"), page);
   QPushButton* back = form.addCommand1(foot.back, page);
   QPushButton* next = form.addCommand1(foot.next, page);
-  layout->addLayout(BottomRow(date, backTo, print, back, next));
+  QHBoxLayout* row = BottomRow(date, backTo, print, back, next);
+  QPushButton* find = form.addButton(Indexed("FindMeasures", foot.dateIndex),
+                                     QStringLiteral("Find measures..."), page);
+  QObject::connect(find, &QPushButton::clicked, &form, [&form] { OpenAdvisor(form); });
+  row->insertWidget(row->indexOf(backTo), find);
+  layout->addLayout(row);
   const std::array<QWidget*, 3> hidden{back, next, print};
   QObject::connect(print, &QPushButton::clicked, &form,
                    [&form, &printer, hidden] { PrintResultsPage(form, printer, hidden); });

@@ -38,7 +38,8 @@ void AddRiskSigns(Form1& form, QGridLayout* table, int gridRow, const QString& p
 // Places a value's three controls in `gridRow` of `column` (0 to 3).
 void PlaceRiskValue(QGridLayout* table, const ValueTriple& value, int gridRow, int column);
 
-// The last row of a risk page: the date (Label53(`dateIndex`)), the "Back to
+// The last row of a risk page: the date (Label53(`dateIndex`)), "Find
+// measures..." (FindMeasures(`dateIndex`)), which opens the advisor, the "Back to
 // ..." button, "Print" and the Command1 buttons `back` and `next`, which
 // printing hides, added at the end of `layout`. Returns the "Back to ..." button.
 struct RiskPageFoot {
@@ -49,13 +50,11 @@ struct RiskPageFoot {
   int back;
   int next;
 };
-// Under the sums of a risk page: the largest components of each risk that is
-// too high with the measures acting on them (`name`, hidden while every risk
-// is within), and "Find measures...", which opens the advisor; named
-// DominantComponents(`index`) and FindMeasures(`index`), 0 on page 7.2, 1 on 7.3.
-QLabel* AddDominantArea(Form1& form, QWidget* page, QBoxLayout* layout, int index);
-// Shows the structure's risks (`lines` false) or the lines' risks.
-void ShowDominant(QLabel* area, const Session& s, bool lines);
+// The largest components of the risks too high, hidden while every risk is
+// within; the measures acting on them in its tip.
+QLabel* AddDominantLabel(Form1& form, const QString& name, QWidget* parent, bool wrap);
+// Shows the risks of the structure (`line` 0) or of a line (1 to 3).
+void ShowDominant(QLabel* area, const Session& s, int line);
 
 QPushButton* AddRiskPageFoot(Form1& form, QWidget* page, QBoxLayout* layout,
                              const RiskPageFoot& foot, std::function<void()> backToPressed,

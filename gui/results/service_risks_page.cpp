@@ -54,6 +54,9 @@ void ServiceRisksPage::build(Form1& form, QWidget* page, PagePrinter& printer) {
     inside->addLayout(tables[f]);
     // Five components side by side, then room.
     grids[f]->setColumnStretch(20, 1);
+    // Beside the sums, the largest components of the line's risks too high.
+    dominant_[f] = AddDominantLabel(form, Indexed("DominantComponents", n), frame, false);
+    tables[f]->addWidget(dominant_[f], 0, 17, 3, 1);
 
     // The sums table: its captions, "+" and "=".
     const int first49 = 6 * (n - 1);
@@ -130,7 +133,6 @@ void ServiceRisksPage::build(Form1& form, QWidget* page, PagePrinter& printer) {
       tolerable_[2 * f + static_cast<std::size_t>(r)] = triple;
     }
   }
-  dominant_ = AddDominantArea(form, page, layout, 1);
   layout->addStretch(1);
 
   backToLines_ = AddRiskPageFoot(
@@ -171,7 +173,7 @@ void ServiceRisksPage::show(const Session& s, char decimalSeparator) {
                                       Q(ExponentText(a.Rt4_p)));
   }
   backToLines_->setVisible(IsShown(s, "Command35"));
-  ShowDominant(dominant_, s, true);
+  for (std::size_t f = 0; f < 3; ++f) ShowDominant(dominant_[f], s, static_cast<int>(f) + 1);
 }
 
 }  // namespace ostrel

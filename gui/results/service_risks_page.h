@@ -31,7 +31,7 @@ class ServiceRisksPage {
   std::array<QGroupBox*, 3> frames_{};
   QVBoxLayout* frameColumn_ = nullptr;
   QPushButton* backToLines_ = nullptr;
-  QLabel* dominant_ = nullptr;  // the largest components of the line risks too high
+  std::array<QLabel*, 3> dominant_{};  // the largest components of each line's risks too high
 };
 
 }  // namespace ostrel

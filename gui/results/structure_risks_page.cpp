@@ -126,9 +126,15 @@ ExplanationLine& StructureRisksPage::build(Form1& form, QWidget* page, PagePrint
   bold.setPointSizeF(bold.pointSizeF() * 1.2);
   verdict_->setFont(bold);
   layout->addSpacing(6);
-  layout->addWidget(verdict_);
-  dominant_ = AddDominantArea(form, page, layout, 0);
-  layout->addStretch(1);
+  // Under the verdict, the room left: the largest components, which never
+  // grow the window.
+  auto* verdictColumn = new QVBoxLayout;
+  verdictColumn->setSpacing(0);
+  verdictColumn->addWidget(verdict_);
+  dominant_ = AddDominantLabel(form, QStringLiteral("DominantComponents(0)"), page, true);
+  dominant_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
+  verdictColumn->addWidget(dominant_, 1);
+  layout->addLayout(verdictColumn, 1);
 
   backToMeasures_ = AddRiskPageFoot(
       form, page, layout, {0, "Command28", "Back to Protection Measures", "Command3", 28, 29},
@@ -158,7 +164,7 @@ void StructureRisksPage::show(const Session& s, char decimalSeparator) {
   verdict_->setText(Q(protectedStructure ? kStructureProtected : kMoreProtectionRequired));
   SetTextColour(verdict_, ToColour(protectedStructure ? kWithinColour : kExceedsColour));
   backToMeasures_->setVisible(IsShown(s, "Command28"));
-  ShowDominant(dominant_, s, false);
+  ShowDominant(dominant_, s, 0);
 }
 
 }  // namespace ostrel

@@ -76,10 +76,17 @@ class AdvisorDialogTest : public QObject {
     QVERIFY(dominant && dominant->isVisible());
     const std::vector<advisor::ExceededRisk> risks = advisor::DominantComponents(s);
     QVERIFY(!risks.empty());
-    QVERIFY2(dominant->text().startsWith(
-                 QStringLiteral("R1 too high: ") +
-                 QString::fromStdString(advisor::ShareText(risks[0], risks[0].largest[0]))),
-             qPrintable(dominant->text()));
+    const advisor::ComponentShare& largest = risks[0].largest[0];
+    QVERIFY2(
+        dominant->text().startsWith(
+            QStringLiteral("R1 too high: ") +
+            QString::fromStdString(largest.symbol + " " + advisor::PercentText(largest.share))),
+        qPrintable(dominant->text()));
+    // The measures acting on each named component, in its tip.
+    QVERIFY2(dominant->toolTip().startsWith(
+                 QString::fromStdString(advisor::ShareText(risks[0], risks[0].largest[0]) + ": " +
+                                        advisor::MeasuresText(risks[0].largest[0]))),
+             qPrintable(dominant->toolTip()));
     Grab(w.form.get(), "page72.png");
 
     AdvisorDialog* dialog = OpenedAdvisor(w, 0);
@@ -183,12 +190,17 @@ class AdvisorDialogTest : public QObject {
     QVERIFY(w.load(QString::fromLatin1(kThreeLines)));
     QVERIFY(w.walkTo(29));
     const Session& s = w.form->session();
-    auto* dominant = w.find<QLabel>(QStringLiteral("DominantComponents(1)"));
-    QVERIFY(dominant);
-    bool lineTooHigh = false;
-    for (bool e : s.serviceVerdicts.exceeds) lineTooHigh = lineTooHigh || e;
-    QCOMPARE(dominant->isVisible(), lineTooHigh);
-    if (lineTooHigh) QVERIFY(dominant->text().startsWith(QStringLiteral("R'")));
+    // Each line's frame names the largest components of its risks too high.
+    for (int line = 1; line <= 3; ++line) {
+      auto* dominant = w.find<QLabel>(QStringLiteral("DominantComponents(%1)").arg(line));
+      QVERIFY(dominant);
+      const std::size_t r2 = static_cast<std::size_t>(2 * (line - 1));
+      const bool tooHigh = s.serviceVerdicts.exceeds[r2] || s.serviceVerdicts.exceeds[r2 + 1];
+      QCOMPARE(dominant->isVisible(), tooHigh);
+      if (s.serviceVerdicts.exceeds[r2])
+        QVERIFY2(dominant->text().startsWith(QStringLiteral("R'2 too high: R'")),
+                 qPrintable(dominant->text()));
+    }
     Grab(w.form.get(), "page73.png");
 
     AdvisorDialog* dialog = OpenedAdvisor(w, 1);
