@@ -7,8 +7,10 @@
 #include <QLocale>
 #include <QPushButton>
 
+#include "core/advisor/dominant_components.h"
 #include "core/display/result_rows.h"
 #include "core/session/buttons.h"
+#include "gui/advisor/advisor_launcher.h"
 #include "gui/results/page_printer.h"
 #include "gui/widgets/value_cells.h"
 #include "gui/wizard/form1.h"
@@ -46,6 +48,37 @@ void PlaceRiskValue(QGridLayout* table, const ValueTriple& value, int gridRow, i
   table->addWidget(value.exponent(), gridRow, col + 2);
 }
 
+QLabel* AddDominantLabel(Form1& form, const QString& name, QWidget* parent, bool wrap) {
+  QLabel* area = form.addLabel(name, QString(), parent);
+  area->setAccessibleName(QStringLiteral("Largest components of the risks too high"));
+  area->setTextFormat(Qt::PlainText);
+  area->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  area->setWordWrap(wrap);
+  area->hide();
+  return area;
+}
+
+void ShowDominant(QLabel* area, const Session& s, int line) {
+  QStringList text, details;
+  for (const advisor::ExceededRisk& risk : advisor::DominantComponents(s)) {
+    if (risk.line != line) continue;
+    QStringList shares;
+    for (const advisor::ComponentShare& c : risk.largest) {
+      shares << Q(c.symbol) + QStringLiteral(" ") + Q(advisor::PercentText(c.share));
+      details << Q(advisor::ShareText(risk, c)) + QStringLiteral(": ") +
+                     Q(advisor::MeasuresText(c)) + QStringLiteral(".");
+    }
+    // "R1 too high: RM1 52 %, RW1 24 %", in a line's frame "R'2 too high:
+    // R'V2(1) 68 %, R'B2(1) 21 %": the measures in the tip.
+    const QString symbol = line == 0 ? Q(risk.symbol) : Q(risk.symbol).left(3);
+    text << symbol + QStringLiteral(" too high: ") + shares.join(QStringLiteral(", "));
+  }
+  area->setText(text.join(line == 0 ? QStringLiteral("; ") : QStringLiteral("\n")));
+  area->setToolTip(details.join(QLatin1Char('\n')));
+  area->setAccessibleDescription(details.join(QLatin1Char(' ')));
+  area->setVisible(!text.isEmpty());
+}
+
 void AddRiskPageFoot(Form1& form, QWidget* page, QBoxLayout* layout, const RiskPageFoot& foot,
                      PagePrinter& printer) {
   QLabel* date =
@@ -59,7 +92,12 @@ void AddRiskPageFoot(Form1& form, QWidget* page, QBoxLayout* layout, const RiskP
   QPushButton* next = form.addPress(foot.next, page);
   // Enter goes on to 7.3, but never ends the program from it.
   next->setDefault(foot.next != Button::kExit);
-  layout->addLayout(BottomRow(date, backTo, print, back, next));
+  QHBoxLayout* row = BottomRow(date, backTo, print, back, next);
+  QPushButton* find = form.addButton(Indexed("FindMeasures", foot.dateIndex),
+                                     QStringLiteral("Find measures..."), page);
+  QObject::connect(find, &QPushButton::clicked, &form, [&form] { OpenAdvisor(form); });
+  row->insertWidget(row->indexOf(backTo), find);
+  layout->addLayout(row);
   const std::array<QWidget*, 3> hidden{back, next, print};
   QObject::connect(print, &QPushButton::clicked, &form,
                    [&form, &printer, hidden] { PrintResultsPage(form, printer, hidden); });

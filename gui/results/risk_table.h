@@ -7,6 +7,7 @@
 
 class QGridLayout;
 class QBoxLayout;
+class QLabel;
 class QWidget;
 
 namespace ostrel {
@@ -14,6 +15,7 @@ namespace ostrel {
 class Form1;
 class PagePrinter;
 class ValueTriple;
+struct Session;
 
 // The pieces that the risk pages 7.2 and 7.3 share: the sums tables with their
 // column captions and "+" / "=" signs, and the last row of the page.
@@ -36,9 +38,10 @@ void AddRiskSigns(Form1& form, QGridLayout* table, int gridRow, const QString& p
 // Places a value's three controls in `gridRow` of `column` (0 to 3).
 void PlaceRiskValue(QGridLayout* table, const ValueTriple& value, int gridRow, int column);
 
-// The last row of a risk page: the date (Label53(`dateIndex`)), the "Back to
-// ..." button, "Print" and the buttons `back` and `next`, which printing hides,
-// added at the end of `layout`. The session shows or hides "Back to ...".
+// The last row of a risk page: the date (Label53(`dateIndex`)), "Find
+// measures..." (FindMeasures(`dateIndex`)), which opens the advisor, the "Back
+// to ..." button, "Print" and the buttons `back` and `next`, which printing
+// hides, added at the end of `layout`. The session shows or hides "Back to ...".
 struct RiskPageFoot {
   int dateIndex;
   Button backTo;
@@ -46,6 +49,12 @@ struct RiskPageFoot {
   Button back;
   Button next;
 };
+// The largest components of the risks too high, hidden while every risk is
+// within; the measures acting on them in its tip.
+QLabel* AddDominantLabel(Form1& form, const QString& name, QWidget* parent, bool wrap);
+// Shows the risks of the structure (`line` 0) or of a line (1 to 3).
+void ShowDominant(QLabel* area, const Session& s, int line);
+
 void AddRiskPageFoot(Form1& form, QWidget* page, QBoxLayout* layout, const RiskPageFoot& foot,
                      PagePrinter& printer);
 

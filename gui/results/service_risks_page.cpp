@@ -54,6 +54,9 @@ void ServiceRisksPage::build(Form1& form, QWidget* page, PagePrinter& printer) {
     inside->addLayout(tables[f]);
     // Five components side by side, then room.
     grids[f]->setColumnStretch(20, 1);
+    // Beside the sums, the largest components of the line's risks too high.
+    dominant_[f] = AddDominantLabel(form, Indexed("DominantComponents", n), frame, false);
+    tables[f]->addWidget(dominant_[f], 0, 18, 3, 1);
 
     // The sums table: its captions, "+" and "=".
     const int first49 = 6 * (n - 1);
@@ -206,6 +209,7 @@ void ServiceRisksPage::show(const Session& s, char decimalSeparator) {
   const bool protectedLines = a.All2 == 0;
   verdict_->setText(Q(protectedLines ? kServiceLinesProtected : kMoreLineProtectionRequired));
   SetTextColour(verdict_, ToColour(protectedLines ? kWithinColour : kExceedsColour));
+  for (std::size_t f = 0; f < 3; ++f) ShowDominant(dominant_[f], s, static_cast<int>(f) + 1);
 }
 
 }  // namespace ostrel

@@ -33,6 +33,7 @@ class ServiceRisksPage {
   std::array<QLabel*, 6> crosses_{};
   std::array<QLabel*, 6> ticks_{};
   QLabel* verdict_ = nullptr;
+  std::array<QLabel*, 3> dominant_{};  // the largest components of each line's risks too high
 };
 
 }  // namespace ostrel

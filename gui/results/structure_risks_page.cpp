@@ -126,8 +126,15 @@ ExplanationLine& StructureRisksPage::build(Form1& form, QWidget* page, PagePrint
   bold.setPointSizeF(bold.pointSizeF() * 1.2);
   verdict_->setFont(bold);
   layout->addSpacing(6);
-  layout->addWidget(verdict_);
-  layout->addStretch(1);
+  // Under the verdict, the room left: the largest components, which never
+  // grow the window.
+  auto* verdictColumn = new QVBoxLayout;
+  verdictColumn->setSpacing(0);
+  verdictColumn->addWidget(verdict_);
+  dominant_ = AddDominantLabel(form, QStringLiteral("DominantComponents(0)"), page, true);
+  dominant_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
+  verdictColumn->addWidget(dominant_, 1);
+  layout->addLayout(verdictColumn, 1);
 
   AddRiskPageFoot(form, page, layout,
                   {0, Button::kBackToProtection, "Command3", Button::kBackFromStructureRisks,
@@ -158,6 +165,7 @@ void StructureRisksPage::show(const Session& s, char decimalSeparator) {
   const bool warned = !PlausibilityWarnings(a, ChoicesOf(s)).empty();
   verdict_->setText(Q(StructureVerdictLine(a, warned)));
   SetTextColour(verdict_, ToColour(protectedStructure ? kWithinColour : kExceedsColour));
+  ShowDominant(dominant_, s, 0);
 }
 
 }  // namespace ostrel

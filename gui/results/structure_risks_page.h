@@ -30,6 +30,7 @@ class StructureRisksPage {
   std::array<QLabel*, 4> crosses_{};   // Image17
   std::array<QLabel*, 4> ticks_{};     // Image18
   QLabel* verdict_ = nullptr;          // Label38
+  QLabel* dominant_ = nullptr;         // the largest components of the risks too high
 };
 
 }  // namespace ostrel

@@ -1,0 +1,137 @@
+#include "core/advisor/dominant_components.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/advisor/measure_captions.h"
+#include "core/display/result_rows.h"
+#include "core/session/session.h"
+
+namespace ostrel::advisor {
+
+namespace {
+
+// Components below this share are not named unless they are the largest.
+constexpr double kLeastShare = 0.05;
+
+struct Candidate {
+  std::string symbol;
+  char letter;
+  int line;
+  double value;
+};
+
+ExceededRisk Judge(const Situation& now, std::string symbol, std::string_view caption, int line,
+                   double value, double tolerable, std::vector<Candidate> parts, std::size_t most) {
+  ExceededRisk risk{
+      std::move(symbol), std::string(WithoutColon(caption)), line, value, tolerable, {}};
+  std::stable_sort(parts.begin(), parts.end(),
+                   [](const Candidate& x, const Candidate& y) { return x.value > y.value; });
+  for (const Candidate& c : parts) {
+    if (risk.largest.size() >= most) break;
+    const double share = value > 0 ? c.value / value : 0;
+    if (!risk.largest.empty() && share < kLeastShare) break;
+    ComponentShare part{c.symbol, c.value, share, {}};
+    for (int slot : SlotsActingOn(c.letter, c.line)) {
+      if (SlotPresent(now, slot) && BetterStates(slot, now.current[slot]).size() > 1)
+        part.measures.push_back(slot);
+    }
+    std::sort(part.measures.begin(), part.measures.end());
+    risk.largest.push_back(std::move(part));
+  }
+  return risk;
+}
+
+}  // namespace
+
+std::vector<int> SlotsActingOn(char letter, int line) {
+  if (line == 0) {
+    switch (letter) {
+      case 'A':
+        return {kTouchAndStep, kSurface};  // PA, ra
+      case 'B':
+        return {kLps, kFire};  // PB, rp
+      case 'C':
+        return {kSpd};  // PC = PSPD
+      case 'M':
+        return {kScreening, kWiring, kSpd};  // PM from KS1, KS3, PSPD
+      case 'U':
+        return {kTouchAndStep, kSurface, kSpd};  // PV x PA, ru = ra
+      case 'V':
+        return {kSpd, kFire};  // PV, rp
+      case 'W':
+      case 'Z':
+        return {kSpd};  // PW, PZ
+      default:
+        return {};
+    }
+  }
+  const int cable = kCable1 + line - 1;
+  const int protection = kProtection1 + line - 1;
+  switch (letter) {
+    case 'B':
+    case 'C':
+      return {kSpd, protection, cable};  // the SPD rule, else Ia from Kp and the screen
+    case 'V':
+    case 'W':
+      return {protection, cable};
+    case 'Z':
+      return {kSpd};  // PZ
+    default:
+      return {};
+  }
+}
+
+std::vector<ExceededRisk> DominantComponents(const Session& walked, std::size_t most) {
+  const Assessment& a = walked.record;
+  const Situation now = SituationOf(walked);
+  std::vector<ExceededRisk> out;
+  for (std::size_t k = 0; k < kStructureVerdictRows.size(); ++k) {
+    if (!walked.structureVerdicts.exceeds[k]) continue;
+    const RiskVerdictRow& row = kStructureVerdictRows[k];
+    const ComponentFrame& frame = kComponentFrames[k];
+    std::vector<Candidate> parts;
+    for (int i = frame.first; i < frame.first + frame.count; ++i) {
+      const StructureComponentRow& c = kStructureComponents[static_cast<std::size_t>(i)];
+      parts.push_back({std::string(c.symbol), c.symbol[1], 0, a.*c.value});
+    }
+    out.push_back(Judge(now, std::string(row.symbol), row.caption, 0, a.*row.value,
+                        Tolerable(a, row), std::move(parts), most));
+  }
+  for (std::size_t v = 0; v < kLineVerdictRows.size(); ++v) {
+    if (!walked.serviceVerdicts.exceeds[v]) continue;
+    const RiskVerdictRow& row = kLineVerdictRows[v];
+    const char loss = row.symbol.back();  // '2' or '4'
+    std::vector<Candidate> parts;
+    for (const LineComponentRow& c : kLineComponents) {
+      // "R'B2(1):": letter, loss type, line.
+      if (c.line != row.line || c.caption[3] != loss) continue;
+      parts.push_back({std::string(WithoutColon(c.caption)), c.caption[2], c.line, a.*c.value});
+    }
+    const std::string symbol = std::string(row.symbol) + "(" + std::to_string(row.line) + ")";
+    out.push_back(Judge(now, symbol, row.caption, row.line, a.*row.value, Tolerable(a, row),
+                        std::move(parts), most));
+  }
+  return out;
+}
+
+std::string PercentText(double share) {
+  const double percent = share * 100;
+  return (percent < 0.5 ? std::string("< 1") : std::to_string(std::lround(percent))) + " %";
+}
+
+std::string ShareText(const ExceededRisk& risk, const ComponentShare& component) {
+  return component.symbol + " is " + PercentText(component.share) + " of " + risk.symbol;
+}
+
+std::string MeasuresText(const ComponentShare& component) {
+  if (component.measures.empty()) return "no measure left to improve acts on it";
+  std::string text;
+  for (int slot : component.measures) {
+    if (!text.empty()) text += ", ";
+    text += MeasureCaption(slot);
+  }
+  return text;
+}
+
+}  // namespace ostrel::advisor

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <QDialog>
+#include <array>
+#include <memory>
+#include <optional>
+
+#include "core/session/session.h"
+#include "gui/advisor/advisor_search.h"
+
+class QCheckBox;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QTimer;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace ostrel {
+
+// "Find measures...": the measures the search may move with their costs, the
+// risks to bring within their tolerable values, and the cheapest sets of
+// measures found. The search runs off the window's thread; a search that
+// takes longer than a moment shows its progress and can be cancelled.
+class AdvisorDialog : public QDialog {
+  Q_OBJECT
+ public:
+  // `walked`: the assessment as the window holds it at its results.
+  explicit AdvisorDialog(const Session& walked, QWidget* parent = nullptr);
+  ~AdvisorDialog() override;
+
+  // The assessment's own costs: the entries that differ from the default
+  // table, in the shape of a "Costs" object.
+  advisor::CostTable costOverrides() const;
+  void setCostOverrides(const advisor::CostTable& overrides);
+
+  // What the search runs with: the ticked measures, the costs and targets shown.
+  advisor::AdviceRequest request() const;
+  const advisor::Situation& situation() const { return now_; }
+  // The last answer shown, or nullptr before the first.
+  const advisor::Advice* advice() const { return advice_.get(); }
+  // The set chosen by "Apply as new variant".
+  const std::optional<advisor::Suggestion>& applied() const { return applied_; }
+  bool searching() const { return running_; }
+
+  // How long a search runs before its progress shows (100 ms).
+  void setProgressDelay(int milliseconds);
+
+ public slots:
+  void search();
+  void cancelSearch();
+
+ signals:
+  // A search has answered; advice() holds it.
+  void answered();
+  // "Apply as new variant" was pressed; applied() holds the set.
+  void applyRequested();
+  // The user edited a cost.
+  void costsEdited();
+
+ private:
+  void buildMeasures();
+  void buildTargets(QWidget* box);
+  void showAdvice(std::unique_ptr<advisor::Advice> advice);
+  void addSuggestion(const advisor::Suggestion& s, int number);
+  void costEdited(QTreeWidgetItem* item, int column);
+  void apply();
+
+  Session session_;
+  advisor::Situation now_;
+  advisor::CostTable costs_;
+  std::unique_ptr<advisor::Advice> advice_;
+  std::optional<advisor::Suggestion> applied_;
+
+  QTreeWidget* measures_ = nullptr;
+  std::array<QTreeWidgetItem*, advisor::kSlotCount> measureItems_{};
+  std::array<QCheckBox*, advisor::kTargetCount> targets_{};
+  QTreeWidget* suggestions_ = nullptr;
+  QLabel* status_ = nullptr;
+  QWidget* progress_ = nullptr;
+  QProgressBar* progressBar_ = nullptr;
+  QPushButton* search_ = nullptr;
+  QPushButton* apply_ = nullptr;
+  QTimer* progressTimer_ = nullptr;
+  bool running_ = false;
+  bool filling_ = false;   // while the cost cells are written, not edited
+  int generation_ = 0;     // of the search whose answer is awaited
+  int changesColumn_ = 0;  // of the suggestions list, after the risks
+};
+
+}  // namespace ostrel

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/advisor/measures.h"
+#include "core/advisor/session_probe.h"
+#include "core/session/session.h"
+
+namespace ostrel {
+
+class Form1;
+
+// What the window lends the advisor and the comparison: the assessment's own
+// costs (saved with it under "Costs") and its variants.
+class VariantHost {
+ public:
+  virtual ~VariantHost() = default;
+  virtual advisor::CostTable costOverrides() const = 0;
+  virtual void setCostOverrides(const advisor::CostTable& overrides) = 0;
+  // Adds a variant made by the advisor, walked to its results, and makes it
+  // the one shown.
+  virtual void addVariant(const std::string& name, const Session& walked) = 0;
+  // Every variant walked to its results (pages 7.2 and 7.3 both computed, as
+  // WalkToResults leaves them), the reference first. The sessions stay valid
+  // until the host changes.
+  virtual std::vector<std::pair<std::string, const Session*>> variants() = 0;
+};
+
+// The host of the form's advisor; nullptr restores the stand-in, which keeps
+// the assessment and the variants the advisor made from it for the
+// comparison, for this run only.
+void SetVariantHost(Form1& form, VariantHost* host);
+VariantHost& HostOf(Form1& form);
+
+// "Find measures..." on pages 7.2 and 7.3: opens the advisor over the form's
+// assessment. "Apply as new variant" adds the variant to the host and shows
+// the comparison.
+void OpenAdvisor(Form1& form);
+
+// "Compare variants": opens (or brings forward and refreshes) the comparison
+// of the host's variants.
+void OpenComparison(Form1& form);
+
+// The assessment with a set of measures applied, walked to its results.
+Session AdvisedVariant(const Session& walked, const advisor::Situation& now,
+                       const advisor::States& states);
+
+// "Advised, cost 12.5", made unique against `taken` with " (2)", " (3)", ...
+std::string AdvisedVariantName(double cost, const std::vector<std::string>& taken);
+
+}  // namespace ostrel
