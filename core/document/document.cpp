@@ -1,13 +1,17 @@
 #include "core/document/document.h"
 
+#include <array>
 #include <charconv>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <variant>
 
 #include "core/catalogue/option_group.h"
 #include "core/catalogue/scroll_bars.h"
 #include "core/document/json_text.h"
+#include "core/document/plain_document.h"
 
 namespace ostrel {
 
@@ -48,10 +52,18 @@ std::string RefusedBox(const Session& s, std::string_view warning) {
 
 }  // namespace
 
-void ApplyInputs(Session& s, const VariantInputs& in) {
-  if (in.Text1) s.Text1 = *in.Text1;
-  if (in.Text28) s.Text28 = *in.Text28;
-  const std::vector<int>& indices = in.selected;
+namespace {
+
+// VariantInputs and PlainInputs alike.
+template <typename Inputs>
+void Apply(Session& s, const Inputs& in) {
+  if (in.Text1) {
+    for (std::size_t i = 0; i < s.Text1.size(); ++i) s.Text1[i] = (*in.Text1)[i];
+  }
+  if (in.Text28) {
+    for (std::size_t i = 0; i < s.Text28.size(); ++i) s.Text28[i] = (*in.Text28)[i];
+  }
+  const auto& indices = in.selected;
 
   // A group left out keeps its start selection, even when a selecting group
   // has changed it on the way.
@@ -81,7 +93,19 @@ void ApplyInputs(Session& s, const VariantInputs& in) {
   }
 }
 
+}  // namespace
+
+void ApplyInputs(Session& s, const VariantInputs& in) {
+  Apply(s, in);
+}
+
 std::optional<std::string> ApplyDocument(Session& s, std::string_view text) {
+  // Most documents are plain and read in one pass; the others, and every
+  // refused one, by the full reader.
+  if (PlainInputs plain; ReadPlainDocument(text, plain)) {
+    Apply(s, plain);
+    return std::nullopt;
+  }
   auto file = ReadAssessmentFile(text);
   if (auto* error = std::get_if<std::string>(&file)) return std::move(*error);
   ApplyInputs(s, std::get<AssessmentFile>(file).variants.front().inputs);
