@@ -34,7 +34,7 @@ TEST(PlainDocument, ReadsAsTheFullReaderOrLeavesTheDocumentToIt) {
       R"({
   "Option99": 1, "Text1": ["15", "20", "30", "4.5", "12", "0", "0", "0"],
   "Option30": 0, "Option34": 2, "Text28": ["7", "0", "0", "0", "0", "9.5", "0"],
-  "Option36": 2, "Combo1": 50, "Option6": 0, "HScroll4": 1000, "HScroll7": 1,
+  "Option36": 2, "Combo1": 51, "Option6": 0, "HScroll4": 1000, "HScroll7": 1,
   "HScroll2": 0, "Check2": false, "Check3": [true, false, true], "Option24": 3
 })";
   const PlainCase cases[] = {
@@ -62,7 +62,7 @@ TEST(PlainDocument, ReadsAsTheFullReaderOrLeavesTheDocumentToIt) {
       {R"({"Option1": 99999999999999999999999})", false},
       {R"({"HScroll7": 0})", false},
       {R"({"HScroll4": 1001})", false},
-      {R"({"Combo1": 51})", false},
+      {R"({"Combo1": 52})", false},
       {R"({"Option06": 1})", false},
       {R"({"Option1": 1,})", false},
       {R"({"Option1" 1})", false},
