@@ -54,10 +54,11 @@ int DigitCount(std::uint64_t n) {
   return guess + (n >= kPowersOf10[guess]);
 }
 
-// The digits of `n` (below 10^17) right-aligned in a block of 24 characters:
-// they start at block + 24 - DigitCount(n).
+// The digits of `n` (below 10^17) right-aligned in the first 24 characters
+// of a block: they start at text + 24 - DigitCount(n). The rest is room for
+// the fixed-size copies of up to 17 characters from any digit.
 struct DigitBlock {
-  char text[24];
+  char text[48];
 };
 inline void WriteDigits(DigitBlock& block, std::uint64_t n) {
   constexpr std::uint64_t kEight = 100000000;
