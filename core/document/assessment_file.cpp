@@ -13,6 +13,7 @@
 #include "core/catalogue/counties.h"
 #include "core/catalogue/option_group.h"
 #include "core/catalogue/scroll_bars.h"
+#include "core/document/control_keys.h"
 #include "core/document/json_text.h"
 #include "core/session/number_text.h"
 #include "core/session/session.h"
@@ -39,86 +40,6 @@ std::string Quoted(std::string_view key) {
 }
 
 // --- Control keys ------------------------------------------------------------
-
-enum class Control { kGroup, kScroll, kText1, kText28, kText6, kText7, kCombo1, kCheck2, kCheck3 };
-
-struct ControlKey {
-  Control kind;
-  int index = 0;  // of the group or scroll bar
-  int slot = 0;   // distinct for every control key, for finding a key given twice
-};
-
-constexpr int kMaxSlots = 256;
-
-struct ControlIndex {
-  // Option groups and scroll bars by the number after their prefix.
-  std::array<short, 1000> groupByNumber{};
-  std::array<short, 1000> scrollByNumber{};
-  int groups = 0;
-  int scrolls = 0;
-};
-
-int NumberAfter(std::string_view name, std::string_view prefix) {
-  // Only the plain spelling: "Option6", never "Option06".
-  if (!name.starts_with(prefix)) return -1;
-  name.remove_prefix(prefix.size());
-  if (name.empty() || name.size() > 3 || name[0] == '0') return -1;
-  int n = 0;
-  for (char c : name) {
-    if (c < '0' || c > '9') return -1;
-    n = n * 10 + (c - '0');
-  }
-  return n;
-}
-
-const ControlIndex& Controls() {
-  static const ControlIndex index = [] {
-    ControlIndex x;
-    x.groupByNumber.fill(-1);
-    x.scrollByNumber.fill(-1);
-    const auto groups = catalogue::OptionGroups();
-    for (std::size_t i = 0; i < groups.size(); ++i) {
-      x.groupByNumber[static_cast<std::size_t>(NumberAfter(groups[i].array, "Option"))] =
-          static_cast<short>(i);
-    }
-    const auto bars = catalogue::ScrollBars();
-    for (std::size_t i = 0; i < bars.size(); ++i) {
-      x.scrollByNumber[static_cast<std::size_t>(NumberAfter(bars[i].name, "HScroll"))] =
-          static_cast<short>(i);
-    }
-    x.groups = static_cast<int>(groups.size());
-    x.scrolls = static_cast<int>(bars.size());
-    return x;
-  }();
-  return index;
-}
-
-std::optional<ControlKey> FindControl(std::string_view key) {
-  const ControlIndex& x = Controls();
-  if (key.size() > 6 && key[0] == 'O') {
-    const int n = NumberAfter(key, "Option");
-    if (n < 0 || x.groupByNumber[static_cast<std::size_t>(n)] < 0) return std::nullopt;
-    const int g = x.groupByNumber[static_cast<std::size_t>(n)];
-    return ControlKey{Control::kGroup, g, g};
-  }
-  if (key.size() > 7 && key[0] == 'H') {
-    const int n = NumberAfter(key, "HScroll");
-    if (n < 0 || x.scrollByNumber[static_cast<std::size_t>(n)] < 0) return std::nullopt;
-    const int b = x.scrollByNumber[static_cast<std::size_t>(n)];
-    return ControlKey{Control::kScroll, b, x.groups + b};
-  }
-  static constexpr std::pair<std::string_view, Control> kOthers[] = {
-      {"Text1", Control::kText1},   {"Text28", Control::kText28}, {"Text6", Control::kText6},
-      {"Text7", Control::kText7},   {"Combo1", Control::kCombo1}, {"Check2", Control::kCheck2},
-      {"Check3", Control::kCheck3},
-  };
-  for (int i = 0; i < static_cast<int>(std::size(kOthers)); ++i) {
-    if (kOthers[i].first == key) {
-      return ControlKey{kOthers[i].second, 0, x.groups + x.scrolls + i};
-    }
-  }
-  return std::nullopt;
-}
 
 std::string IntegerText(const JsonValue& v) {
   return v.IsInt64() ? std::to_string(v.GetInt64()) : std::to_string(v.GetUint64());
@@ -237,7 +158,7 @@ class FirstFault {
 template <typename Other>
 std::optional<std::string> ReadControls(const JsonValue& object, VariantInputs& in, Other&& other) {
   FirstFault fault;
-  std::bitset<kMaxSlots> seen;
+  std::bitset<kMaxControlSlots> seen;
   for (auto m = object.MemberBegin(); m != object.MemberEnd(); ++m) {
     const std::string_view key = View(m->name);
     if (const auto c = FindControl(key)) {

@@ -1,13 +1,17 @@
 #include "core/document/document.h"
 
+#include <array>
 #include <charconv>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <variant>
 
 #include "core/catalogue/option_group.h"
 #include "core/catalogue/scroll_bars.h"
 #include "core/document/json_text.h"
+#include "core/document/plain_document.h"
 
 namespace ostrel {
 
@@ -48,10 +52,18 @@ std::string RefusedBox(const Session& s, std::string_view warning) {
 
 }  // namespace
 
-void ApplyInputs(Session& s, const VariantInputs& in) {
-  if (in.Text1) s.Text1 = *in.Text1;
-  if (in.Text28) s.Text28 = *in.Text28;
-  const std::vector<int>& indices = in.selected;
+namespace {
+
+// VariantInputs and PlainInputs alike.
+template <typename Inputs>
+void Apply(Session& s, const Inputs& in) {
+  if (in.Text1) {
+    for (std::size_t i = 0; i < s.Text1.size(); ++i) s.Text1[i] = (*in.Text1)[i];
+  }
+  if (in.Text28) {
+    for (std::size_t i = 0; i < s.Text28.size(); ++i) s.Text28[i] = (*in.Text28)[i];
+  }
+  const auto& indices = in.selected;
 
   // A group left out keeps its start selection, even when a selecting group
   // has changed it on the way.
@@ -81,7 +93,19 @@ void ApplyInputs(Session& s, const VariantInputs& in) {
   }
 }
 
+}  // namespace
+
+void ApplyInputs(Session& s, const VariantInputs& in) {
+  Apply(s, in);
+}
+
 std::optional<std::string> ApplyDocument(Session& s, std::string_view text) {
+  // Most documents are plain and read in one pass; the others, and every
+  // refused one, by the full reader.
+  if (PlainInputs plain; ReadPlainDocument(text, plain)) {
+    Apply(s, plain);
+    return std::nullopt;
+  }
   auto file = ReadAssessmentFile(text);
   if (auto* error = std::get_if<std::string>(&file)) return std::move(*error);
   ApplyInputs(s, std::get<AssessmentFile>(file).variants.front().inputs);
@@ -125,49 +149,107 @@ std::string TemplateDocument() {
   return WriteAssessmentFile(file);
 }
 
-std::string RecordJson(const Assessment& a) {
-  // Each name with its punctuation (`{"R1": `, `, "R1_b": `), padded to a
-  // fixed width so that it is copied in one move.
-  constexpr std::size_t kWidth = 32;
-  struct Prefix {
-    char text[kWidth];
-    std::size_t size;
-  };
-  static const std::vector<Prefix> kPrefixes = [] {
-    std::vector<Prefix> prefixes;
-    for (const FieldInfo& f : AssessmentFields()) {
-      const std::string text = (prefixes.empty() ? "{\"" : ", \"") + std::string(f.name) + "\": ";
-      Prefix p{};
-      if (text.size() > kWidth) std::abort();  // a name longer than any the record has
-      std::memcpy(p.text, text.data(), text.size());
-      p.size = text.size();
-      prefixes.push_back(p);
+namespace {
+
+// Each field's name with its punctuation (`, "R1_b": `) is a literal, so that
+// the line is written by one straight run of code with no table or type to
+// consult on the way.
+#define OSTREL_KEY(name) ", \"" #name "\": "
+
+// The largest line, with the scratch room of the last value.
+constexpr std::size_t kRecordLineRoom =
+#define OSTREL_ROOM(name) sizeof(OSTREL_KEY(name)) - 1 + kShortestDoubleRoom +
+    OSTREL_ASSESSMENT_FIELDS(OSTREL_ROOM, OSTREL_ROOM, OSTREL_ROOM) 2;
+#undef OSTREL_ROOM
+
+template <std::size_t N>
+inline char* WriteKey(char* p, const char (&key)[N]) {
+  std::memcpy(p, key, N - 1);
+  return p + N - 1;
+}
+
+// The texts of doubles written lately, by their bits. A record repeats many
+// of its values (a risk and its direct part, the same factor on every line)
+// and records share the catalogue's constants, so most doubles of a line are
+// copied from here instead of being worked out again.
+class RecentDoubles {
+ public:
+  char* Write(char* p, double v) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    // Most fields of a record are 0; it never takes an entry, so an entry's
+    // bits of 0 mean that it is empty.
+    if (bits == 0) {
+      *p = '0';
+      return p + 1;
     }
-    return prefixes;
-  }();
-  constexpr std::size_t kMaxValue = kMaxShortestDouble > 8 ? kMaxShortestDouble : 8;
-  // Written into a buffer kept from line to line, with no clearing first.
-  thread_local std::vector<char> buffer;
-  buffer.resize(kPrefixes.size() * (kWidth + kMaxValue) + 1);
-  char* p = buffer.data();
-  std::size_t i = 0;
-  for (const FieldInfo& f : AssessmentFields()) {
-    std::memcpy(p, kPrefixes[i].text, kWidth);
-    p += kPrefixes[i++].size;
-    if (const auto* d = std::get_if<double Assessment::*>(&f.member)) {
-      p = WriteShortestDouble(p, a.**d);
-    } else if (const auto* n = std::get_if<std::int16_t Assessment::*>(&f.member)) {
-      p = std::to_chars(p, p + kMaxValue, a.**n).ptr;
-    } else if (a.*std::get<bool Assessment::*>(f.member)) {
-      std::memcpy(p, "true", 4);
-      p += 4;
+    Entry& e = entries_[(bits * 0x9E3779B97F4A7C15ULL) >> (64 - kBits)];
+    if (e.bits != bits) {
+      const char* end = WriteShortestDouble(p, v);
+      e.bits = bits;
+      e.size = static_cast<std::uint8_t>(end - p);
+      std::memcpy(e.text, p, sizeof e.text);
     } else {
-      std::memcpy(p, "false", 5);
-      p += 5;
+      std::memcpy(p, e.text, sizeof e.text);
     }
+    return p + e.size;
   }
+
+ private:
+  static constexpr int kBits = 9;
+  struct Entry {
+    std::uint64_t bits = 0;
+    char text[kMaxShortestDouble];
+    std::uint8_t size = 0;
+  };
+  std::array<Entry, std::size_t{1} << kBits> entries_{};
+};
+
+inline char* WriteInteger(char* p, int v) {
+  if (v < 0) {
+    *p++ = '-';
+    v = -v;
+  }
+  if (v < 10) {
+    *p = static_cast<char>('0' + v);
+    return p + 1;
+  }
+  return std::to_chars(p, p + 8, v).ptr;
+}
+
+inline char* WriteFlag(char* p, bool v) {
+  if (v) {
+    std::memcpy(p, "true", 4);
+    return p + 4;
+  }
+  std::memcpy(p, "false", 5);
+  return p + 5;
+}
+
+}  // namespace
+
+std::string RecordJson(const Assessment& a) {
+  // Written into a buffer kept from line to line, with no clearing first. It
+  // starts with the ", " of the first key, which the brace then replaces.
+  struct Writer {
+    std::vector<char> line = std::vector<char>(kRecordLineRoom);
+    RecentDoubles recent;
+  };
+  thread_local const std::unique_ptr<Writer> writer = std::make_unique<Writer>();
+  RecentDoubles& recent = writer->recent;
+  char* const start = writer->line.data();
+  char* p = start;
+#define OSTREL_WRITE_D(name) p = recent.Write(WriteKey(p, OSTREL_KEY(name)), a.name);
+#define OSTREL_WRITE_I(name) p = WriteInteger(WriteKey(p, OSTREL_KEY(name)), a.name);
+#define OSTREL_WRITE_F(name) p = WriteFlag(WriteKey(p, OSTREL_KEY(name)), a.name);
+  OSTREL_ASSESSMENT_FIELDS(OSTREL_WRITE_D, OSTREL_WRITE_I, OSTREL_WRITE_F)
+#undef OSTREL_WRITE_D
+#undef OSTREL_WRITE_I
+#undef OSTREL_WRITE_F
+#undef OSTREL_KEY
   *p++ = '}';
-  return std::string(buffer.data(), p);
+  start[1] = '{';
+  return std::string(start + 1, p);
 }
 
 }  // namespace ostrel

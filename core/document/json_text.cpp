@@ -17,33 +17,67 @@ constexpr char kDigitPairs[] =
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
 
-// Writes the decimal digits of `n` ending just before `end`.
-void WriteDigitsBackwards(char* end, std::uint64_t n) {
-  while (n >= 100) {
-    end -= 2;
-    std::memcpy(end, kDigitPairs + (n % 100) * 2, 2);
-    n /= 100;
-  }
-  if (n >= 10) {
-    std::memcpy(end - 2, kDigitPairs + n * 2, 2);
-  } else {
-    end[-1] = static_cast<char>('0' + n);
-  }
+// Writes `n` (below 10^8) as exactly 8 digits, leading zeros included.
+inline void WriteEightDigits(char* p, std::uint32_t n) {
+  const std::uint32_t high = n / 10000;
+  const std::uint32_t low = n % 10000;
+  std::memcpy(p, kDigitPairs + (high / 100) * 2, 2);
+  std::memcpy(p + 2, kDigitPairs + (high % 100) * 2, 2);
+  std::memcpy(p + 4, kDigitPairs + (low / 100) * 2, 2);
+  std::memcpy(p + 6, kDigitPairs + (low % 100) * 2, 2);
 }
+
+constexpr std::uint64_t kPowersOf10[] = {1ULL,
+                                         10ULL,
+                                         100ULL,
+                                         1000ULL,
+                                         10000ULL,
+                                         100000ULL,
+                                         1000000ULL,
+                                         10000000ULL,
+                                         100000000ULL,
+                                         1000000000ULL,
+                                         10000000000ULL,
+                                         100000000000ULL,
+                                         1000000000000ULL,
+                                         10000000000000ULL,
+                                         100000000000000ULL,
+                                         1000000000000000ULL,
+                                         10000000000000000ULL,
+                                         100000000000000000ULL,
+                                         1000000000000000000ULL,
+                                         10000000000000000000ULL};
 
 int DigitCount(std::uint64_t n) {
-  int count = 1;
-  while (n >= 10000) {
-    n /= 10000;
-    count += 4;
-  }
-  return count + (n >= 10) + (n >= 100) + (n >= 1000);
+  // log10(2) ~ 1233 / 4096: the count from the bit width, one too many at most.
+  const int guess = (std::bit_width(n | 1) * 1233) >> 12;
+  return guess + (n >= kPowersOf10[guess]);
 }
 
-// The value significand * 10^exponent (the significand without trailing
-// zeros) in the form std::to_chars chooses: fixed when it is no longer than
-// scientific.
-char* WriteDecimal(char* p, bool negative, std::uint64_t significand, int exponent) {
+// The digits of `n` (below 10^17) right-aligned in the first 24 characters
+// of a block: they start at text + 24 - DigitCount(n). The rest is room for
+// the fixed-size copies of up to 17 characters from any digit.
+struct DigitBlock {
+  char text[48];
+};
+inline void WriteDigits(DigitBlock& block, std::uint64_t n) {
+  constexpr std::uint64_t kEight = 100000000;
+  if (n < kEight) {
+    WriteEightDigits(block.text + 16, static_cast<std::uint32_t>(n));
+    return;
+  }
+  const std::uint64_t high = n / kEight;
+  WriteEightDigits(block.text + 16, static_cast<std::uint32_t>(n - high * kEight));
+  const std::uint64_t top = high / kEight;
+  WriteEightDigits(block.text + 8, static_cast<std::uint32_t>(high - top * kEight));
+  block.text[7] = static_cast<char>('0' + top);
+}
+
+// The value significand * 10^exponent (the significand without trailing zeros,
+// below 10^17) in the form std::to_chars chooses: fixed when it is no longer
+// than scientific. Fixed-size copies through the scratch room past the text
+// keep the layout free of loops.
+inline char* WriteDecimal(char* p, bool negative, std::uint64_t significand, int exponent) {
   const int length = DigitCount(significand);
   const int sciExponent = exponent + length - 1;
   const int sciLength = length + (length > 1 ? 1 : 0) + 2 + (std::abs(sciExponent) >= 100 ? 3 : 2);
@@ -55,33 +89,34 @@ char* WriteDecimal(char* p, bool negative, std::uint64_t significand, int expone
   } else {
     fixedLength = 2 - exponent;
   }
+  DigitBlock block;
+  WriteDigits(block, significand);
+  const char* digits = block.text + 24 - length;
   if (negative) *p++ = '-';
   if (fixedLength <= sciLength) {
     if (exponent >= 0) {
-      WriteDigitsBackwards(p + length, significand);
-      p += length;
-      for (int i = 0; i < exponent; ++i) *p++ = '0';
-    } else if (-exponent < length) {
-      // The digits one place to the right, then the whole part moved back
-      // over the place of the point.
-      WriteDigitsBackwards(p + 1 + length, significand);
-      const int whole = length + exponent;
-      for (int i = 0; i < whole; ++i) p[i] = p[i + 1];
-      p[whole] = '.';
-      p += length + 1;
-    } else {
-      *p++ = '0';
-      *p++ = '.';
-      for (int i = length; i < -exponent; ++i) *p++ = '0';
-      WriteDigitsBackwards(p + length, significand);
-      p += length;
+      // At most a few zeros follow: more would make the scientific form shorter.
+      std::memcpy(p, digits, 17);
+      std::memcpy(p + length, "00000000", 8);
+      return p + length + exponent;
     }
-    return p;
+    if (-exponent < length) {
+      const int whole = length + exponent;
+      std::memcpy(p, digits, 17);
+      p[whole] = '.';
+      std::memcpy(p + whole + 1, digits + whole, 16);
+      return p + length + 1;
+    }
+    // "0." and the zeros after the point, at most a few for the same reason.
+    const int zeros = -exponent - length;
+    std::memcpy(p, "0.000000", 8);
+    std::memcpy(p + 2 + zeros, digits, 17);
+    return p + 2 + zeros + length;
   }
-  WriteDigitsBackwards(p + 1 + length, significand);
-  p[0] = p[1];
+  p[0] = digits[0];
   if (length > 1) {
     p[1] = '.';
+    std::memcpy(p + 2, digits + 1, 16);
     p += length + 1;
   } else {
     p += 1;
@@ -109,26 +144,23 @@ char* WriteShortestDouble(char* p, double v) {
     return p + 1;
   }
   constexpr double kTwoTo53 = 9007199254740992.0;
-  if (magnitude < kTwoTo53 && magnitude == std::floor(magnitude)) {
+  std::uint64_t significand;
+  int exponent = 0;
+  if (magnitude < kTwoTo53 &&
+      static_cast<double>(static_cast<std::uint64_t>(magnitude)) == magnitude) {
     // Below 2^53 a whole number's own digits are its shortest decimal: its
     // neighbours are at most 1 away. Many fields of a record are such numbers.
-    auto n = static_cast<std::uint64_t>(magnitude);
-    int exponent = 0;
-    while (n % 10 == 0) {
-      n /= 10;
-      ++exponent;
-    }
-    return WriteDecimal(p, negative, n, exponent);
-  }
-  if (magnitude >= kTwoTo53) {
+    significand = static_cast<std::uint64_t>(magnitude);
+  } else if (magnitude >= kTwoTo53) {
     // Whole numbers this large may print in fixed form with digits past the
     // shortest ones; std::to_chars knows how.
     return std::to_chars(p, p + kMaxShortestDouble, v).ptr;
+  } else {
+    // Dragonbox, as {fmt} uses it for "{}": the shortest digits, closest to the value.
+    const auto d = fmt::detail::dragonbox::to_decimal(magnitude);
+    significand = d.significand;
+    exponent = d.exponent;
   }
-  // Dragonbox, as {fmt} uses it for "{}": the shortest digits, closest to the value.
-  const auto d = fmt::detail::dragonbox::to_decimal(magnitude);
-  std::uint64_t significand = d.significand;
-  int exponent = d.exponent;
   while (significand % 10 == 0) {
     significand /= 10;
     ++exponent;
@@ -137,7 +169,7 @@ char* WriteShortestDouble(char* p, double v) {
 }
 
 void AppendShortestDouble(std::string& out, double v) {
-  char buf[kMaxShortestDouble];
+  char buf[kShortestDoubleRoom];
   out.append(buf, WriteShortestDouble(buf, v));
 }
 

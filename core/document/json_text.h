@@ -10,9 +10,11 @@ namespace ostrel {
 // "0.42078299999999996", "1e+06", "-0"); "null" when `v` is not finite.
 void AppendShortestDouble(std::string& out, double v);
 
-// The same into a buffer with room for kMaxShortestDouble characters; returns
-// the end of what it wrote.
+// The same into a buffer with room for kShortestDoubleRoom characters, of which
+// at most kMaxShortestDouble are the text and the rest scratch; returns the end
+// of the text.
 constexpr std::size_t kMaxShortestDouble = 32;
+constexpr std::size_t kShortestDoubleRoom = 64;
 char* WriteShortestDouble(char* p, double v);
 
 // Appends `text` as a JSON string: quotes, backslashes and control characters

@@ -9,6 +9,10 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <variant>
+
+#include "core/document/document.h"
+#include "core/record/assessment.h"
 
 namespace ostrel {
 namespace {
@@ -73,9 +77,55 @@ TEST(ShortestDouble, AgreesWithToCharsOnRandomDoubles) {
     if (!std::isfinite(bits)) bits = 0.5;
     const double whole = static_cast<double>(random() >> (random() % 64));
     const double scaled = static_cast<double>(random() % 100000) * 1e-9 * (i % 97);
-    for (double v : {bits, whole, scaled, -scaled}) {
+    // Decimals of a few digits, as the catalogue's values are: 0.65, 1e-05, 12.5.
+    const double decimal = static_cast<double>(random() % 100000) / std::pow(10.0, i % 12);
+    for (double v : {bits, whole, scaled, -scaled, decimal}) {
       ASSERT_EQ(Shortest(v), ToChars(v)) << ToChars(v);
     }
+  }
+}
+
+// The record's line takes repeated doubles from its store of recent texts:
+// every field must read as written alone, whatever lines came before, with
+// values that repeat, values whose bits share a place in the store, zeros of
+// both signs and non-finite values.
+TEST(RecordLine, EveryFieldAsWrittenAlone) {
+  std::mt19937_64 random(7);
+  const double pool[] = {0.0,
+                         -0.0,
+                         0.1,
+                         0.65,
+                         1e-5,
+                         4.0033071228,
+                         12345678.9,
+                         1e22,
+                         5e-324,
+                         std::numeric_limits<double>::infinity(),
+                         std::numeric_limits<double>::quiet_NaN()};
+  for (int line = 0; line < 300; ++line) {
+    Assessment a;
+    std::string expected = "{";
+    for (const FieldInfo& f : AssessmentFields()) {
+      if (expected.size() > 1) expected += ", ";
+      expected += "\"" + std::string(f.name) + "\": ";
+      if (const auto* d = std::get_if<double Assessment::*>(&f.member)) {
+        const std::uint64_t pick = random() % 4;
+        const double v = pick == 0   ? pool[random() % std::size(pool)]
+                         : pick == 1 ? std::bit_cast<double>(random())
+                         : pick == 2 ? static_cast<double>(random() % 1000) / 1000
+                                     : static_cast<double>(random() % 7) * 0.1;
+        a.** d = v;
+        AppendShortestDouble(expected, v);
+      } else if (const auto* n = std::get_if<std::int16_t Assessment::*>(&f.member)) {
+        a.** n = static_cast<std::int16_t>(random());
+        expected += std::to_string(a.**n);
+      } else {
+        a.*std::get<bool Assessment::*>(f.member) = random() % 2 == 0;
+        expected += a.*std::get<bool Assessment::*>(f.member) ? "true" : "false";
+      }
+    }
+    expected += "}";
+    ASSERT_EQ(RecordJson(a), expected) << "line " << line;
   }
 }
 
