@@ -109,7 +109,7 @@ AssessmentWindow::AssessmentWindow(Form1& form, QObject* parent)
     return path;
   };
   askName = [this](const QString& label, const QString& start) {
-    return QInputDialog::getText(&form_, QStringLiteral("VariantState"), label, QLineEdit::Normal,
+    return QInputDialog::getText(&form_, QStringLiteral("Variant"), label, QLineEdit::Normal,
                                  start);
   };
   refresh();
@@ -189,7 +189,7 @@ void AssessmentWindow::buildMenus() {
   edit->addAction(undo);
   edit->addAction(redo);
 
-  variantMenu_ = menuBar_->addMenu(QStringLiteral("&VariantState"));
+  variantMenu_ = menuBar_->addMenu(QStringLiteral("&Variant"));
   variantMenu_->setObjectName(QStringLiteral("VariantMenu"));
   connect(variantMenu_, &QMenu::aboutToShow, this, &AssessmentWindow::rebuildVariantMenu);
 
@@ -213,7 +213,7 @@ void AssessmentWindow::rebuildVariantMenu() {
     connect(a, &QAction::triggered, this, slot);
     return a;
   };
-  add(QStringLiteral("NewVariant"), QStringLiteral("&New VariantState from This One..."), [this] {
+  add(QStringLiteral("NewVariant"), QStringLiteral("&New Variant from This One..."), [this] {
     const QString name =
         askName(QStringLiteral("Name of the new variant:"),
                 QString::fromStdString(model_.shown().name) + QStringLiteral(" (copy)"));
@@ -231,7 +231,7 @@ void AssessmentWindow::rebuildVariantMenu() {
   auto* group = new QActionGroup(variantMenu_);
   for (std::size_t i = 0; i < model_.variants.size(); ++i) {
     QAction* a = variantMenu_->addAction(QString::fromStdString(model_.variants[i].name));
-    a->setObjectName(QStringLiteral("VariantState(%1)").arg(i));
+    a->setObjectName(QStringLiteral("Variant(%1)").arg(i));
     a->setCheckable(true);
     a->setChecked(i == model_.current);
     group->addAction(a);
@@ -508,7 +508,7 @@ bool AssessmentWindow::newVariant(const QString& name) {
                         std::move(copy));
   ++after.current;
   restoreModel(after);
-  undo_->push(new ModelCommand(*this, before, after, QStringLiteral("New VariantState")));
+  undo_->push(new ModelCommand(*this, before, after, QStringLiteral("New Variant")));
   return true;
 }
 
@@ -520,7 +520,7 @@ bool AssessmentWindow::renameVariant(const QString& name) {
   if (after.shown().name == before.shown().name) return true;
   after.variantsForm = true;
   restoreModel(after);
-  undo_->push(new ModelCommand(*this, before, after, QStringLiteral("Rename VariantState")));
+  undo_->push(new ModelCommand(*this, before, after, QStringLiteral("Rename Variant")));
   return true;
 }
 
@@ -531,7 +531,7 @@ bool AssessmentWindow::deleteVariant() {
   after.variants.erase(after.variants.begin() + static_cast<std::ptrdiff_t>(after.current));
   after.current = std::min(after.current, after.variants.size() - 1);
   restoreModel(after);
-  undo_->push(new ModelCommand(*this, before, after, QStringLiteral("Delete VariantState")));
+  undo_->push(new ModelCommand(*this, before, after, QStringLiteral("Delete Variant")));
   return true;
 }
 
