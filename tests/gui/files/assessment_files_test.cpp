@@ -477,10 +477,15 @@ class AssessmentFilesTest : public QObject {
   // The report of the whole file from the File menu and the pages' "Report...":
   // every variant and the project in the PDF; a failed export says why.
   void reportOfTheFile() {
-    WriteAll(at("two.ostrel"), R"({"Format": 1, "Project": {"Title": "Offices", "Client": "ACME"},
-        "Variants": [{"Name": "As built", "Text1": ["10", "20", "10", "0", "0", "0", "0", "0"]},
-                     {"Name": "With SPDs", "Text1": ["10", "20", "10", "0", "0", "0", "0", "0"],
-                      "Option13": 3}]})");
+    nlohmann::json built = nlohmann::json::parse(kThreeLines);
+    built["Name"] = "As built";
+    nlohmann::json protectedOne = built;
+    protectedOne["Name"] = "With SPDs";
+    protectedOne["Option13"] = 3;
+    const nlohmann::json two = {{"Format", 1},
+                                {"Project", {{"Title", "Offices"}, {"Client", "ACME"}}},
+                                {"Variants", {built, protectedOne}}};
+    WriteAll(at("two.ostrel"), QByteArray::fromStdString(two.dump()));
     Window w;
     QVERIFY(w.files.openPath(at("two.ostrel")));
     for (const char* name : {"ExportReport", "PreviewReport", "PrintReport"})
@@ -492,7 +497,16 @@ class AssessmentFilesTest : public QObject {
     QVERIFY(Find<QPushButton>(w.form.get(), "Report(1)")->isVisible());
     Grab(w.form.get(), "page73_report.png");
 
+    for (const char* name : {"FileMenu", "VariantMenu"}) {
+      auto* menu = Find<QMenu>(w.form.get(), name);
+      emit menu->aboutToShow();
+      menu->adjustSize();
+      Grab(menu, (QByteArray(name) + ".png").constData());
+    }
+
     QVERIFY(w.files.exportReport(at("two.pdf")));
+    if (!qEnvironmentVariable("OSTREL_GRAB_DIR").isEmpty())
+      QFile::copy(at("two.pdf"), QDir(qEnvironmentVariable("OSTREL_GRAB_DIR")).filePath("two.pdf"));
     QCOMPARE(Texts(w.boxes), QString());
     const QString text = Tool(QStringLiteral("pdftotext"), {at("two.pdf"), QStringLiteral("-")});
     for (const char* expected :
