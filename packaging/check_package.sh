@@ -80,6 +80,22 @@ cmp -s <("$root/usr/bin/ostrel-calc" --json examples/office-building.json) \
   <("$build/apps/ostrel-calc" --json examples/office-building.json) ||
   fail "installed ostrel-calc gives other results than the build"
 
+# The report without a display from the installed program: a PDF of every
+# page. The printing module is taken away meanwhile, since --report must not
+# need it.
+mv "$root/usr/lib/ostrel" "$root/usr/lib/ostrel.away"
+if env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
+  "$root/usr/bin/ostrel" --report "$root/office.pdf" examples/office-building.json; then
+  [[ "$(head -c 5 "$root/office.pdf")" == "%PDF-" ]] || fail "ostrel --report wrote no PDF"
+  pages="$(pdfinfo "$root/office.pdf" 2>/dev/null | sed -n 's/^Pages: *//p')"
+  [[ "${pages:-0}" -gt 1 ]] || fail "ostrel --report wrote ${pages:-no} pages"
+  [[ "$(pdftotext "$root/office.pdf" - 2>/dev/null)" == *"IEC 62305-2:2006"* ]] ||
+    fail "the report's text lacks the method"
+else
+  fail "installed ostrel --report failed"
+fi
+mv "$root/usr/lib/ostrel.away" "$root/usr/lib/ostrel"
+
 # The file type as a desktop sees it after installing: the caches that the
 # triggers of shared-mime-info and desktop-file-utils build, made in the
 # scratch root; then a file recognised by its name and, without the

@@ -22,15 +22,17 @@ struct Candidate {
 };
 
 ExceededRisk Judge(const Situation& now, std::string symbol, std::string_view caption, int line,
-                   double value, double tolerable, std::vector<Candidate> parts, std::size_t most) {
+                   double value, double tolerable, bool exceeds, std::vector<Candidate> parts,
+                   std::size_t most, double least) {
   ExceededRisk risk{
-      std::move(symbol), std::string(WithoutColon(caption)), line, value, tolerable, {}};
+      std::move(symbol), std::string(WithoutColon(caption)), line, value, tolerable, exceeds, {}};
   std::stable_sort(parts.begin(), parts.end(),
                    [](const Candidate& x, const Candidate& y) { return x.value > y.value; });
   for (const Candidate& c : parts) {
     if (risk.largest.size() >= most) break;
+    if (!(c.value > 0)) break;
     const double share = value > 0 ? c.value / value : 0;
-    if (!risk.largest.empty() && share < kLeastShare) break;
+    if (!risk.largest.empty() && share < least) break;
     ComponentShare part{c.symbol, c.value, share, {}};
     for (int slot : SlotsActingOn(c.letter, c.line)) {
       if (SlotPresent(now, slot) && BetterStates(slot, now.current[slot]).size() > 1)
@@ -82,12 +84,11 @@ std::vector<int> SlotsActingOn(char letter, int line) {
   }
 }
 
-std::vector<ExceededRisk> DominantComponents(const Session& walked, std::size_t most) {
+std::vector<ExceededRisk> RiskShares(const Session& walked, std::size_t most, double least) {
   const Assessment& a = walked.record;
   const Situation now = SituationOf(walked);
   std::vector<ExceededRisk> out;
   for (std::size_t k = 0; k < kStructureVerdictRows.size(); ++k) {
-    if (!walked.structureVerdicts.exceeds[k]) continue;
     const RiskVerdictRow& row = kStructureVerdictRows[k];
     const ComponentFrame& frame = kComponentFrames[k];
     std::vector<Candidate> parts;
@@ -96,11 +97,12 @@ std::vector<ExceededRisk> DominantComponents(const Session& walked, std::size_t 
       parts.push_back({std::string(c.symbol), c.symbol[1], 0, a.*c.value});
     }
     out.push_back(Judge(now, std::string(row.symbol), row.caption, 0, a.*row.value,
-                        Tolerable(a, row), std::move(parts), most));
+                        Tolerable(a, row), walked.structureVerdicts.exceeds[k], std::move(parts),
+                        most, least));
   }
   for (std::size_t v = 0; v < kLineVerdictRows.size(); ++v) {
-    if (!walked.serviceVerdicts.exceeds[v]) continue;
     const RiskVerdictRow& row = kLineVerdictRows[v];
+    if (!now.linePresent[static_cast<std::size_t>(row.line - 1)]) continue;
     const char loss = row.symbol.back();  // '2' or '4'
     std::vector<Candidate> parts;
     for (const LineComponentRow& c : kLineComponents) {
@@ -110,7 +112,15 @@ std::vector<ExceededRisk> DominantComponents(const Session& walked, std::size_t 
     }
     const std::string symbol = std::string(row.symbol) + "(" + std::to_string(row.line) + ")";
     out.push_back(Judge(now, symbol, row.caption, row.line, a.*row.value, Tolerable(a, row),
-                        std::move(parts), most));
+                        walked.serviceVerdicts.exceeds[v], std::move(parts), most, least));
+  }
+  return out;
+}
+
+std::vector<ExceededRisk> DominantComponents(const Session& walked, std::size_t most) {
+  std::vector<ExceededRisk> out;
+  for (ExceededRisk& r : RiskShares(walked, most, kLeastShare)) {
+    if (r.exceeds) out.push_back(std::move(r));
   }
   return out;
 }

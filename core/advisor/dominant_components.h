@@ -30,19 +30,26 @@ struct ComponentShare {
   std::vector<int> measures;
 };
 
+// A risk with its largest components.
 struct ExceededRisk {
   std::string symbol;   // "R1", "R'2(1)"
   std::string caption;  // "Loss of human life", "Loss of public services"
   int line = 0;         // 0 for the structure's risks
   double value = 0;
   double tolerable = 0;
-  // Largest first: up to `most`, those of at least a twentieth of the risk
-  // (always the largest).
+  bool exceeds = false;  // the result pages' verdict
+  // Largest first: up to `most` non-zero components, those of at least the
+  // least share asked for (always the largest).
   std::vector<ComponentShare> largest;
 };
 
-// For a session walked to the results: the risks the result pages judge too
-// high, structure first, then the lines in line order.
+// For a session walked to the results: every risk of the structure, then R'2
+// and R'4 of each line present, in line order, with its largest components
+// (what the report says under each risk).
+std::vector<ExceededRisk> RiskShares(const Session& walked, std::size_t most, double least);
+
+// The risks the result pages judge too high, in the same order, naming
+// components of at least a twentieth of the risk.
 std::vector<ExceededRisk> DominantComponents(const Session& walked, std::size_t most = 3);
 
 // "58 %" (below one percent: "< 1 %").

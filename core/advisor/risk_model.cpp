@@ -42,7 +42,7 @@ enum Factor : int {
 constexpr int lPV = 0, lPW = 1, lPZ = 2, lPjB = 3, lPjC = 4, lPjV = 5, lPjW = 6, lPjZ = 7;
 
 struct Family {
-  std::vector<int> slots;
+  std::vector<int> measureSlots;
   std::vector<std::pair<int, Field>> factors;
 };
 
@@ -208,10 +208,10 @@ RiskModel::RiskModel(const Session& prepared, const Situation& now,
   monotone_.fill(true);
 
   for (const Family& family : Families()) {
-    const std::size_t k = family.slots.size();
+    const std::size_t k = family.measureSlots.size();
     std::vector<int> sizes, strides;
     int count = 1;
-    for (int slot : family.slots) {
+    for (int slot : family.measureSlots) {
       strides.push_back(count);
       sizes.push_back(static_cast<int>(states[slot].size()));
       count *= sizes.back();
@@ -219,7 +219,7 @@ RiskModel::RiskModel(const Session& prepared, const Situation& now,
     // One walk per combination of the family's states, the rest as they are.
     for (const auto& [factor, field] : family.factors) {
       Table& t = tables_[static_cast<std::size_t>(factor)];
-      t.slots = family.slots;
+      t.measureSlots = family.measureSlots;
       t.strides = strides;
       t.sizes = sizes;
       t.exact.resize(static_cast<std::size_t>(count));
@@ -227,7 +227,7 @@ RiskModel::RiskModel(const Session& prepared, const Situation& now,
     for (int e = 0; e < count; ++e) {
       States s = now.current;
       for (std::size_t j = 0; j < k; ++j) {
-        const int slot = family.slots[j];
+        const int slot = family.measureSlots[j];
         s[slot] = states[slot][static_cast<std::size_t>(e / strides[j] % sizes[j])];
       }
       const Walked probe = Walk(prepared, now, s);
@@ -241,7 +241,7 @@ RiskModel::RiskModel(const Session& prepared, const Situation& now,
     for (const auto& [factor, field] : family.factors) {
       const std::vector<double>& v = tables_[static_cast<std::size_t>(factor)].exact;
       for (std::size_t j = 0; j < k; ++j) {
-        const int slot = family.slots[j];
+        const int slot = family.measureSlots[j];
         const std::vector<int>& st = states[slot];
         for (int e = 0; e < count; ++e) {
           const int to = e / strides[j] % sizes[j];
@@ -266,7 +266,7 @@ void RiskModel::SetOrder(const std::array<int, kSlotCount>& order) {
   std::array<int, kSlotCount> position{};
   for (int d = 0; d < kSlotCount; ++d) position[order[d]] = d;
   for (Table& t : tables_) {
-    const std::size_t k = t.slots.size();
+    const std::size_t k = t.measureSlots.size();
     const int count = static_cast<int>(t.exact.size());
     t.least.assign(k + 1, {});
     for (std::size_t decided = 0; decided <= k; ++decided) {
@@ -275,7 +275,7 @@ void RiskModel::SetOrder(const std::array<int, kSlotCount>& order) {
       const auto isFree = [&](std::size_t j) {
         std::size_t earlier = 0;
         for (std::size_t i = 0; i < k; ++i) {
-          if (position[t.slots[i]] < position[t.slots[j]]) ++earlier;
+          if (position[t.measureSlots[i]] < position[t.measureSlots[j]]) ++earlier;
         }
         return earlier >= decided;
       };
@@ -297,7 +297,7 @@ void RiskModel::SetOrder(const std::array<int, kSlotCount>& order) {
     }
     for (int d = 0; d <= kSlotCount; ++d) {
       int n = 0;
-      for (int slot : t.slots) n += position[slot] < d ? 1 : 0;
+      for (int slot : t.measureSlots) n += position[slot] < d ? 1 : 0;
       t.decidedAt[static_cast<std::size_t>(d)] = n;
     }
   }
@@ -308,7 +308,8 @@ void RiskModel::Evaluate(const std::array<int, kSlotCount>& index, int depth, Ri
   for (std::size_t i = 0; i < tables_.size(); ++i) {
     const Table& t = tables_[i];
     int e = 0;
-    for (std::size_t j = 0; j < t.slots.size(); ++j) e += index[t.slots[j]] * t.strides[j];
+    for (std::size_t j = 0; j < t.measureSlots.size(); ++j)
+      e += index[t.measureSlots[j]] * t.strides[j];
     f[i] = t.least[static_cast<std::size_t>(t.decidedAt[static_cast<std::size_t>(depth)])]
                   [static_cast<std::size_t>(e)];
   }

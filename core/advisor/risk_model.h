@@ -57,7 +57,7 @@ class RiskModel {
 
  private:
   struct Table {
-    std::vector<int> slots;
+    std::vector<int> measureSlots;
     std::vector<int> strides;  // into the state indices of each slot
     std::vector<int> sizes;
     std::vector<double> exact;

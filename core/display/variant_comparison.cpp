@@ -107,6 +107,7 @@ std::string FactorText(double factor, char decimalSeparator) {
   if (std::isnan(factor)) return "";
   if (factor == 1) return "unchanged";
   if (std::isinf(factor)) return "down to zero";
+  if (factor == 0) return "up from zero";  // the first variant's value is zero
   const bool lower = factor > 1;
   const double times = lower ? factor : 1 / factor;
   char buffer[32];

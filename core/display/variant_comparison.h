@@ -45,7 +45,8 @@ VariantComparison CompareVariants(
     const std::vector<std::pair<std::string, const Session*>>& variants,
     char decimalSeparator = '.');
 
-// "12.5 times lower", "2.00 times higher", "unchanged", "down to zero"; empty for NaN.
+// "12.5 times lower", "2.00 times higher", "unchanged", "down to zero", "up
+// from zero"; empty for NaN.
 std::string FactorText(double factor, char decimalSeparator = '.');
 
 }  // namespace ostrel

@@ -5,9 +5,11 @@
 #include <cmath>
 #include <string_view>
 
+#include "core/advisor/dominant_components.h"
 #include "core/display/plausibility.h"
 #include "core/display/result_rows.h"
 #include "core/display/risk_display.h"
+#include "core/display/variant_comparison.h"
 #include "core/engine/line_events.h"
 #include "core/report/report_numbers.h"
 
@@ -88,10 +90,13 @@ std::string_view LineComponentMeaning(char letter) {
   }
 }
 
-std::string Percent(double share) {
-  const double pct = share * 100;
-  if (pct >= 1) return std::to_string(static_cast<long long>(pct + 0.5)) + " %";
-  return "less than 1 %";
+// Every component named, whatever its share, as long as it is not zero.
+constexpr std::size_t kSharesNamed = 3;
+
+const advisor::ExceededRisk& SharesOf(const std::vector<advisor::ExceededRisk>& all,
+                                      const std::string& symbol) {
+  return *std::find_if(all.begin(), all.end(),
+                       [&](const advisor::ExceededRisk& r) { return r.symbol == symbol; });
 }
 
 std::string ProjectValue(const std::string& v) {
@@ -100,38 +105,32 @@ std::string ProjectValue(const std::string& v) {
 
 }  // namespace
 
-std::string LargestShares(const std::vector<Bar>& components, double total, std::string_view risk) {
-  std::vector<const Bar*> order;
-  for (const Bar& b : components) {
-    if (b.value > 0) order.push_back(&b);
+std::string SharesText(const advisor::ExceededRisk& risk) {
+  if (risk.largest.empty() || !(risk.value > 0) || !std::isfinite(risk.value)) {
+    return "Every component of " + risk.symbol + " is 0.";
   }
-  if (order.empty() || !(total > 0) || !std::isfinite(total)) {
-    return "Every component of " + std::string(risk) + " is 0.";
-  }
-  std::stable_sort(order.begin(), order.end(),
-                   [](const Bar* x, const Bar* y) { return x->value > y->value; });
-  if (order.size() > 3) order.resize(3);
   std::string out;
-  for (std::size_t i = 0; i < order.size(); ++i) {
-    if (i > 0) out += i + 1 == order.size() ? " and " : ", ";
-    out += order[i]->label + " is " + Percent(order[i]->value / total) + " of " + std::string(risk);
+  for (std::size_t i = 0; i < risk.largest.size(); ++i) {
+    if (i > 0) out += i + 1 == risk.largest.size() ? " and " : ", ";
+    out += advisor::ShareText(risk, risk.largest[i]);
   }
   return out + ".";
 }
 
-std::string FactorText(double first, double value) {
-  if (!std::isfinite(first) || !std::isfinite(value)) return "-";
-  if (first == value) return "unchanged";
-  if (value == 0) return "lowered to 0";
-  if (first == 0) return "raised from 0";
-  if (value < first) return "lowered " + ThreeDigits(first / value) + " times";
-  return "raised " + ThreeDigits(value / first) + " times";
+std::string FactorText(double factor) {
+  if (std::isnan(factor)) return "-";
+  if (factor == 1) return "unchanged";
+  if (std::isinf(factor)) return "lowered to 0";
+  if (factor == 0) return "raised from 0";
+  if (factor > 1) return "lowered " + ThreeDigits(factor) + " times";
+  return "raised " + ThreeDigits(1 / factor) + " times";
 }
 
 Section StructureRiskSection(const Variant& v) {
   Section section;
   section.title = "Risks of the structure: " + v.name;
   const Assessment& a = v.session.record;
+  const auto shares = advisor::RiskShares(v.session, kSharesNamed, 0);
   for (std::size_t k = 0; k < kComponentFrames.size(); ++k) {
     const ComponentFrame& frame = kComponentFrames[k];
     const RiskVerdictRow& total = kStructureVerdictRows[k];
@@ -151,10 +150,9 @@ Section StructureRiskSection(const Variant& v) {
     AddSums(t, a, "Sum of the components from flashes to the structure itself",
             Shown(a, kSummaryCells[k]), Shown(a, kSummaryCells[4 + k]), total, exceeds);
     section.blocks.emplace_back(std::move(t));
-    const std::string shares = LargestShares(bars, a.*total.value, total.symbol);
     section.blocks.emplace_back(Chart("Components of " + name + " (logarithmic scale)",
                                       std::move(bars), a, total, exceeds));
-    section.blocks.emplace_back(Paragraph{shares});
+    section.blocks.emplace_back(Paragraph{SharesText(SharesOf(shares, std::string(total.symbol)))});
   }
   return section;
 }
@@ -164,6 +162,7 @@ Section LineRiskSection(const Variant& v) {
   section.title = "Risks of the service lines: " + v.name;
   const Assessment& a = v.session.record;
   const auto present = PresentLines(v.session);
+  const auto shares = advisor::RiskShares(v.session, kSharesNamed, 0);
   bool any = false;
   for (int line = 1; line <= 3; ++line) {
     const std::size_t li = static_cast<std::size_t>(line - 1);
@@ -193,10 +192,10 @@ Section LineRiskSection(const Variant& v) {
       AddSums(t, a, "Sum of the components from flashes to the line itself",
               Shown(a, kLineSums[base]), Shown(a, kLineSums[base + 2]), total, exceeds);
       section.blocks.emplace_back(std::move(t));
-      const std::string shares = LargestShares(bars, a.*total.value, total.symbol);
       section.blocks.emplace_back(Chart("Components of " + name + " (logarithmic scale)",
                                         std::move(bars), a, total, exceeds));
-      section.blocks.emplace_back(Paragraph{shares});
+      const std::string symbol = std::string(total.symbol) + "(" + std::to_string(line) + ")";
+      section.blocks.emplace_back(Paragraph{SharesText(SharesOf(shares, symbol))});
     }
   }
   if (!any) section.blocks.emplace_back(Paragraph{"No service line is present."});
@@ -286,20 +285,25 @@ Section ComparisonSection(const ReportInput& in) {
   struct RowRef {
     const RiskVerdictRow* row;
     bool line;
-    std::size_t index;  // in the verdicts of its kind
   };
   std::vector<RowRef> rows;
-  for (std::size_t k = 0; k < kStructureVerdictRows.size(); ++k)
-    rows.push_back({&kStructureVerdictRows[k], false, k});
+  for (const RiskVerdictRow& row : kStructureVerdictRows) rows.push_back({&row, false});
   for (std::size_t j = 0; j < kLineVerdictRows.size(); ++j) {
     const std::size_t li = static_cast<std::size_t>(kLineVerdictRows[j].line - 1);
     const bool anywhere =
         std::any_of(in.variants.begin(), in.variants.end(),
                     [&](const Variant& v) { return PresentLines(v.session)[li]; });
-    if (anywhere) rows.push_back({&kLineVerdictRows[j], true, j});
+    if (anywhere) rows.push_back({&kLineVerdictRows[j], true});
   }
 
+  std::vector<std::pair<std::string, const Session*>> list;
+  for (const Variant& v : in.variants) list.emplace_back(v.name, &v.session);
+  const VariantComparison comparison = CompareVariants(list);
+  // The comparison's totals come in the order of `rows`.
+  auto total = comparison.rows.begin();
   for (const RowRef& r : rows) {
+    while (!total->total) ++total;
+    const ComparisonRow& compared = *total++;
     std::vector<Cell> cells;
     std::string label(r.row->symbol);
     if (r.line) label += " " + std::string(kLineNames[static_cast<std::size_t>(r.row->line - 1)]);
@@ -310,23 +314,15 @@ Section ComparisonSection(const ReportInput& in) {
       if (tolerable.find(t) == std::string::npos) tolerable += (tolerable.empty() ? "" : " / ") + t;
     }
     cells.push_back({tolerable});
-    const double firstValue = first.session.record.*r.row->value;
-    const bool firstPresent =
-        !r.line || PresentLines(first.session)[static_cast<std::size_t>(r.row->line - 1)];
-    for (std::size_t vi = 0; vi < in.variants.size(); ++vi) {
-      const Variant& v = in.variants[vi];
-      const bool present =
-          !r.line || PresentLines(v.session)[static_cast<std::size_t>(r.row->line - 1)];
-      if (!present) {
+    for (std::size_t vi = 0; vi < compared.cells.size(); ++vi) {
+      const ComparisonCell& cell = compared.cells[vi];
+      if (!cell.present) {
         cells.push_back({"line absent"});
         continue;
       }
-      const bool exceeds = r.line ? v.session.serviceVerdicts.exceeds[r.index]
-                                  : v.session.structureVerdicts.exceeds[r.index];
-      std::string text = Shown(v.session.record, *r.row);
-      if (vi > 0 && firstPresent)
-        text += "\n" + FactorText(firstValue, v.session.record.*r.row->value);
-      cells.push_back({text, ToneOf(exceeds), exceeds ? Mark::kCross : Mark::kTick});
+      std::string text = TypesetRisk(cell.shown.mantissa, cell.shown.exponent);
+      if (vi > 0 && !std::isnan(cell.factor)) text += "\n" + FactorText(cell.factor);
+      cells.push_back({text, ToneOf(cell.exceeds), cell.exceeds ? Mark::kCross : Mark::kTick});
     }
     t.rows.push_back(std::move(cells));
   }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/advisor/dominant_components.h"
 #include "core/report/report_content.h"
 
 namespace ostrel::report {
@@ -22,12 +23,13 @@ Section CoverSection(const ReportInput& in);
 // variant lowers it against the first; only for more than one variant.
 Section ComparisonSection(const ReportInput& in);
 
-// "RV1 is 58 % of R1, RB1 is 30 % of R1 and RZ1 is 7 % of R1." for the two or
-// three largest non-zero components; `total` names the risk.
-std::string LargestShares(const std::vector<Bar>& components, double total, std::string_view risk);
+// "RV1 is 58 % of R1, RB1 is 30 % of R1 and RZ1 is 7 % of R1." for the
+// components the risk names, or that every component is 0.
+std::string SharesText(const advisor::ExceededRisk& risk);
 
-// The factor by which `value` lowers `first`: "lowered 12.3 times", "raised
-// 2.05 times", "unchanged", "lowered to 0".
-std::string FactorText(double first, double value);
+// How the report writes a factor of the comparison (the first variant's value
+// over this one's): "lowered 12.3 times", "raised 2.05 times", "unchanged",
+// "lowered to 0", "raised from 0".
+std::string FactorText(double factor);
 
 }  // namespace ostrel::report

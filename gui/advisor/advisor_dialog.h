@@ -5,8 +5,8 @@
 #include <memory>
 #include <optional>
 
+#include "core/advisor/advisor.h"
 #include "core/session/session.h"
-#include "gui/advisor/advisor_search.h"
 
 class QCheckBox;
 class QLabel;

@@ -19,10 +19,15 @@
 #include <algorithm>
 #include <array>
 
+#include "core/document/document.h"
+#include "core/report/report.h"
 #include "core/session/replay.h"
 #include "gui/files/file_io.h"
 #include "gui/files/project_dialog.h"
 #include "gui/files/undo_commands.h"
+#include "gui/files/window_variant_host.h"
+#include "gui/report/report_output.h"
+#include "gui/report/report_painter.h"
 #include "gui/widgets/message_boxes.h"
 #include "gui/wizard/form1.h"
 
@@ -82,7 +87,8 @@ AssessmentWindow::AssessmentWindow(Form1& form, QObject* parent)
       form_(form),
       model_(NewAssessment()),
       undo_(new QUndoStack(this)),
-      menuBar_(new QMenuBar(&form)) {
+      menuBar_(new QMenuBar(&form)),
+      host_(std::make_unique<WindowVariantHost>(*this)) {
   menuBar_->setObjectName(QStringLiteral("MenuBar"));
   form_.layout()->setMenuBar(menuBar_);
   model_.shown().session = form_.session();
@@ -108,6 +114,16 @@ AssessmentWindow::AssessmentWindow(Form1& form, QObject* parent)
     if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".ostrel");
     return path;
   };
+  chooseReportPath = [this] {
+    QString start = path_.isEmpty()
+                        ? QStringLiteral("report.pdf")
+                        : QFileInfo(path_).path() + QLatin1Char('/') +
+                              QFileInfo(path_).completeBaseName() + QStringLiteral(".pdf");
+    QString path = QFileDialog::getSaveFileName(&form_, QStringLiteral("Export PDF"), start,
+                                                QStringLiteral("PDF files (*.pdf)"));
+    if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".pdf");
+    return path;
+  };
   askName = [this](const QString& label, const QString& start) {
     return QInputDialog::getText(&form_, QStringLiteral("Variant"), label, QLineEdit::Normal,
                                  start);
@@ -115,7 +131,9 @@ AssessmentWindow::AssessmentWindow(Form1& form, QObject* parent)
   refresh();
 }
 
-AssessmentWindow::~AssessmentWindow() = default;
+AssessmentWindow::~AssessmentWindow() {
+  if (&HostOf(form_) == host_.get()) SetVariantHost(form_, nullptr);
+}
 
 char AssessmentWindow::separator() const {
   return form_.decimalSeparator();
@@ -175,6 +193,24 @@ void AssessmentWindow::buildMenus() {
         if (auto edited = EditProjectData(&form_, model_.project)) setProject(*edited);
       });
   file->addSeparator();
+  // The report of the whole file, also under "Report..." on pages 7.2 and 7.3.
+  auto* report = new QMenu(QStringLiteral("Report"), &form_);
+  report->setObjectName(QStringLiteral("ReportMenu"));
+  for (QAction* a : {add(file, QStringLiteral("ExportReport"), QStringLiteral("&Export PDF..."),
+                         QKeySequence(), [this] { exportReport(); }),
+                     add(file, QStringLiteral("PreviewReport"), QStringLiteral("Print Pre&view..."),
+                         QKeySequence(), [this] { previewReport(); }),
+                     add(file, QStringLiteral("PrintReport"), QStringLiteral("Pr&int..."),
+                         QKeySequence::Print, [this] { printReport(); })}) {
+    report->addAction(a);
+  }
+  for (int page : {0, 1}) {
+    if (auto* b = form_.findChild<QPushButton*>(QStringLiteral("Report(%1)").arg(page))) {
+      b->setMenu(report);
+      b->setVisible(true);
+    }
+  }
+  file->addSeparator();
   add(file, QStringLiteral("Quit"), QStringLiteral("&Quit"), QKeySequence(QStringLiteral("Ctrl+Q")),
       [this] { requestExit(); });
 
@@ -227,6 +263,8 @@ void AssessmentWindow::rebuildVariantMenu() {
   deleteAction_ =
       add(QStringLiteral("DeleteVariant"), QStringLiteral("&Delete"), [this] { deleteVariant(); });
   deleteAction_->setEnabled(model_.variants.size() > 1);
+  add(QStringLiteral("CompareVariants"), QStringLiteral("&Compare Variants..."),
+      [this] { OpenComparison(form_); });
   variantMenu_->addSeparator();
   auto* group = new QActionGroup(variantMenu_);
   for (std::size_t i = 0; i < model_.variants.size(); ++i) {
@@ -550,6 +588,115 @@ void AssessmentWindow::setProject(const ProjectData& project) {
   after.project = project;
   model_.project = project;
   undo_->push(new ModelCommand(*this, before, after, QStringLiteral("Project Data")));
+}
+
+void AssessmentWindow::addVariant(const std::string& name, const Session& walked) {
+  const AssessmentModel before = model();
+  AssessmentModel after = before;
+  VariantState v;
+  v.name = name;
+  for (int n = 2; std::any_of(after.variants.begin(), after.variants.end(),
+                              [&](const VariantState& o) { return o.name == v.name; });
+       ++n) {
+    v.name = name + " (" + std::to_string(n) + ")";
+  }
+  v.session = walked;
+  v.resultsReached = true;
+  after.variants.insert(after.variants.begin() + static_cast<std::ptrdiff_t>(after.current) + 1,
+                        std::move(v));
+  ++after.current;
+  after.variantsForm = true;
+  restoreModel(after);
+  undo_->push(new ModelCommand(*this, before, after, QStringLiteral("Apply Advised Variant")));
+}
+
+void AssessmentWindow::setCosts(std::optional<std::vector<ControlCosts>> costs) {
+  if (costs && costs->empty()) costs.reset();
+  const AssessmentModel before = model();
+  AssessmentModel after = before;
+  after.costs = std::move(costs);
+  model_.costs = after.costs;
+  undo_->push(new ModelCommand(*this, before, after, QStringLiteral("Costs of Measures")));
+}
+
+std::optional<std::vector<std::pair<std::string, Session>>> AssessmentWindow::walkedVariants(
+    QString* error) const {
+  std::vector<std::pair<std::string, Session>> out;
+  for (const VariantState& v : model().variants) {
+    Session s = v.session;
+    if (auto refused = WalkToResults(s)) {
+      if (error) {
+        *error = QStringLiteral("The variant \"%1\" has no results: %2")
+                     .arg(QString::fromStdString(v.name), QString::fromStdString(*refused));
+      }
+      return std::nullopt;
+    }
+    out.emplace_back(v.name, std::move(s));
+  }
+  return out;
+}
+
+// ---- The report ---------------------------------------------------------
+
+std::optional<report::Report> AssessmentWindow::report(QString* error) const {
+  auto walked = walkedVariants(error);
+  if (!walked) return std::nullopt;
+  const ProjectData& p = model_.project;
+  report::ReportInput in;
+  in.project = {p.Title, p.Client, p.Site, p.Engineer, p.Reference, p.Notes};
+  for (auto& [name, s] : *walked) in.variants.push_back({name, std::move(s)});
+  in.date = ReportDate();
+  return report::BuildReport(in);
+}
+
+bool AssessmentWindow::exportReport(const QString& given) {
+  QString why;
+  const auto r = report(&why);
+  if (!r) {
+    warn(why);
+    return false;
+  }
+  const QString path = given.isEmpty() ? chooseReportPath() : given;
+  if (path.isEmpty()) return false;
+  if (!WriteReportPdf(*r, path, &why)) {
+    warn(QStringLiteral("The report could not be written to %1: %2").arg(path, why));
+    return false;
+  }
+  return true;
+}
+
+namespace {
+
+bool Printed(Form1& form, const PrintOutcome& outcome) {
+  if (outcome.status == PrintStatus::kFailed) {
+    form.messageBoxes().warning(
+        &form, QStringLiteral("Print Error"),
+        QStringLiteral("The report was not printed: %1.\nCheck printer and try again.")
+            .arg(outcome.error));
+  }
+  return outcome.status == PrintStatus::kPrinted;
+}
+
+}  // namespace
+
+bool AssessmentWindow::previewReport() {
+  QString why;
+  const auto r = report(&why);
+  if (!r) {
+    warn(why);
+    return false;
+  }
+  return Printed(form_, PrintReport(*r, PrintMode::kPreview, &form_));
+}
+
+bool AssessmentWindow::printReport() {
+  QString why;
+  const auto r = report(&why);
+  if (!r) {
+    warn(why);
+    return false;
+  }
+  return Printed(form_, PrintReport(*r, PrintMode::kDialog, &form_));
 }
 
 // ---- "Back to Results" --------------------------------------------------

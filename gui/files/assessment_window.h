@@ -4,8 +4,13 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
+#include "core/report/report_content.h"
 #include "core/session/session.h"
 #include "gui/files/assessment_model.h"
 
@@ -20,6 +25,7 @@ class QWidget;
 namespace ostrel {
 
 class Form1;
+class VariantHost;
 
 // What the wizard window holds as a file: the project, its variants, the file's
 // path, the undo stack of input changes and the menus that act on them. It
@@ -53,12 +59,36 @@ class AssessmentWindow : public QObject {
   // when the assessment may be ended or replaced.
   bool confirmEnd(QWidget* parent = nullptr);
 
-  // VariantState menu. Names must be unique and not empty.
+  // Variant menu. Names must be unique and not empty.
   bool newVariant(const QString& name);
   bool renameVariant(const QString& name);
   bool deleteVariant();
   void switchVariant(std::size_t index);
   void setProject(const ProjectData& project);
+  // Adds a variant walked to its results after the shown one and shows it;
+  // the name is made unique with " (2)", " (3)", ...
+  void addVariant(const std::string& name, const Session& walked);
+  // The advisor's costs of this assessment, saved under "Costs"; nothing or an
+  // empty list for none.
+  void setCosts(std::optional<std::vector<ControlCosts>> costs);
+
+  // Every variant with its inputs as they stand walked to its results, on
+  // copies; nothing when a variant's walk stops at a refused box, with its
+  // message naming the variant in `error`.
+  std::optional<std::vector<std::pair<std::string, Session>>> walkedVariants(
+      QString* error = nullptr) const;
+  // The report of the project and every variant, dated today; nothing when a
+  // variant has no results, with the reason in `error`.
+  std::optional<report::Report> report(QString* error = nullptr) const;
+  // The advisor's view of this window (SetVariantHost).
+  VariantHost& variantHost() { return *host_; }
+
+  // The report of the whole file: "Export PDF..." (the path asked by
+  // choosePath unless given), "Print Preview..." and "Print...". Failures are
+  // shown; each returns whether it went through.
+  bool exportReport(const QString& path = {});
+  bool previewReport();
+  bool printReport();
 
   // "Back to Results": "Next >>" from the page shown to the results, reading the
   // typed boxes on the way; false when a box was refused.
@@ -67,9 +97,11 @@ class AssessmentWindow : public QObject {
   // Closing this window asks first; a refused close keeps it open.
   void guardClose(QWidget* window);
 
-  // Seams for the dialogs: the path for opening (false) or saving (true), and a
-  // variant name (empty when cancelled). File and input dialogs by default.
+  // Seams for the dialogs: the path for opening (false) or saving (true), of
+  // the report's PDF, and a variant name (empty when cancelled). File and input
+  // dialogs by default.
   std::function<QString(bool forSaving)> choosePath;
+  std::function<QString()> chooseReportPath;
   std::function<QString(const QString& label, const QString& start)> askName;
 
   // Used by the undo commands.
@@ -115,6 +147,7 @@ class AssessmentWindow : public QObject {
   QAction* renameAction_ = nullptr;
   QAction* deleteAction_ = nullptr;
   std::vector<QPushButton*> backButtons_;
+  std::unique_ptr<VariantHost> host_;
   int editRun_ = 0;
   bool restoring_ = false;
   bool ending_ = false;

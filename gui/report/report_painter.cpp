@@ -1,11 +1,11 @@
 #include "gui/report/report_painter.h"
 
-#include <QFile>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QSaveFile>
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -371,21 +371,26 @@ bool PaintReport(const report::Report& r, QPagedPaintDevice& device) {
 }
 
 bool WriteReportPdf(const report::Report& r, const QString& path, QString* error) {
-  QFile file(path);
+  // Written beside the target and renamed over it at the end, so that a
+  // failure never leaves half a report in place of the old one.
+  QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) {
     if (error) *error = file.errorString();
     return false;
   }
-  QPdfWriter writer(&file);
-  writer.setResolution(600);
-  writer.setTitle(Q(r.title));
-  writer.setCreator(QStringLiteral("Ostrel ") + QString::fromLatin1(kVersion));
-  if (!PaintReport(r, writer)) {
+  bool painted = false;
+  {
+    QPdfWriter writer(&file);
+    writer.setResolution(600);
+    writer.setTitle(Q(r.title));
+    writer.setCreator(QStringLiteral("Ostrel ") + QString::fromLatin1(kVersion));
+    painted = PaintReport(r, writer);
+  }
+  if (!painted) {
     if (error) *error = QStringLiteral("the report could not be painted");
     return false;
   }
-  file.close();
-  if (file.error() != QFileDevice::NoError) {
+  if (!file.commit()) {
     if (error) *error = file.errorString();
     return false;
   }

@@ -1,9 +1,6 @@
 #include "gui/results/page_printer.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QImage>
-#include <QLibrary>
 #include <QPixmap>
 #include <exception>
 
@@ -15,14 +12,8 @@ namespace ostrel {
 
 namespace {
 
-// The printing module next to the program, else where the installation puts it.
 PrintImageFunction LoadPrintModule() {
-  const QDir here(QCoreApplication::applicationDirPath());
-  for (const QString& dir : {here.path(), here.filePath(QStringLiteral(OSTREL_PRINT_MODULE_DIR))}) {
-    QLibrary module(QDir(dir).filePath(QLatin1String(kPrintModuleName)));
-    if (auto f = reinterpret_cast<PrintImageFunction>(module.resolve(kPrintImageSymbol))) return f;
-  }
-  return nullptr;
+  return reinterpret_cast<PrintImageFunction>(ResolvePrintModule(kPrintImageSymbol));
 }
 
 class DefaultPagePrinter : public PagePrinter {

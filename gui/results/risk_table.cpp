@@ -97,6 +97,11 @@ void AddRiskPageFoot(Form1& form, QWidget* page, QBoxLayout* layout, const RiskP
                                      QStringLiteral("Find measures..."), page);
   QObject::connect(find, &QPushButton::clicked, &form, [&form] { OpenAdvisor(form); });
   row->insertWidget(row->indexOf(backTo), find);
+  // The report of the whole file; the file's window gives it its menu and shows it.
+  QPushButton* report =
+      form.addButton(Indexed("Report", foot.dateIndex), QStringLiteral("Report..."), page);
+  report->hide();
+  row->insertWidget(row->indexOf(backTo), report);
   layout->addLayout(row);
   const std::array<QWidget*, 3> hidden{back, next, print};
   QObject::connect(print, &QPushButton::clicked, &form,

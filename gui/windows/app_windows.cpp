@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "gui/advisor/advisor_launcher.h"
 #include "gui/files/assessment_window.h"
 #include "gui/results/result_pages.h"
 #include "gui/windows/map_window.h"
@@ -25,6 +26,7 @@ Form1& AppWindows::wizard() {
   if (wizard_) return *wizard_;
   wizard_ = std::make_unique<Form1>(MakeResultPages(), boxes_);
   files_ = std::make_unique<AssessmentWindow>(*wizard_);
+  SetVariantHost(*wizard_, &files_->variantHost());
   // Until the wizard exists there is nothing to save, so the title window
   // needs the question only from now on.
   files_->guardClose(title_.get());

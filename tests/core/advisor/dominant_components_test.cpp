@@ -136,7 +136,7 @@ TEST(DominantComponents, EdgeCases) {
   EXPECT_EQ(MeasuresText(r1.largest[0]), "no measure left to improve acts on it");
   EXPECT_EQ(r1.largest[1].measures, (std::vector<int>{kSpd}));
 
-  ExceededRisk tiny{"R1", "", 0, 1, 0, {}};
+  ExceededRisk tiny{"R1", "", 0, 1, 0, true, {}};
   EXPECT_EQ(ShareText(tiny, {"RA1", 0.004, 0.004, {}}), "RA1 is < 1 % of R1");
   EXPECT_EQ(ShareText(tiny, {"RA1", 0.006, 0.006, {}}), "RA1 is 1 % of R1");
 

@@ -119,6 +119,7 @@ TEST(FactorText, Wording) {
       {0.5, '.', "2.00 times higher"},  {1234.4, '.', "1234 times lower"},
       {1.004, '.', "1.00 times lower"}, {1, '.', "unchanged"},
       {INFINITY, '.', "down to zero"},  {NAN, '.', ""},
+      {0, '.', "up from zero"},  // was "inf times higher"
   };
   for (const auto& c : cases) EXPECT_EQ(FactorText(c.factor, c.separator), c.text) << c.factor;
 }

@@ -52,33 +52,39 @@ TEST(ReportNumbers, RisksAreTheDisplayFormTypeset) {
   for (const auto& [in, out] : cases) EXPECT_EQ(TypesetRisk(in.first, in.second), out);
 }
 
-TEST(ReportNumbers, LargestSharesNameTheTopThreeNonZeroComponents) {
-  struct Case {
-    std::vector<Bar> bars;
-    double total;
-    const char* text;
+TEST(ReportNumbers, SharesNameTheComponentsOfTheRisk) {
+  const auto risk = [](std::vector<advisor::ComponentShare> largest, double value) {
+    advisor::ExceededRisk r;
+    r.symbol = "R1";
+    r.value = value;
+    r.largest = std::move(largest);
+    return r;
   };
-  const Case cases[] = {
-      {{{"RA1", 1, ""}, {"RB1", 3, ""}, {"RV1", 6, ""}},
-       10,
+  const std::pair<advisor::ExceededRisk, const char*> cases[] = {
+      {risk({{"RV1", 6, 0.6, {}}, {"RB1", 3, 0.3, {}}, {"RA1", 1, 0.1, {}}}, 10),
        "RV1 is 60 % of R1, RB1 is 30 % of R1 and RA1 is 10 % of R1."},
-      // 0.58 / 1 -> 58 %; the fourth is left out; the third below 1 %.
-      {{{"RA1", 0.004, ""}, {"RB1", 0.58, ""}, {"RC1", 0.001, ""}, {"RV1", 0.415, ""}},
-       1,
-       "RB1 is 58 % of R1, RV1 is 42 % of R1 and RA1 is less than 1 % of R1."},
-      {{{"RB1", 0, ""}, {"RV1", 2e-6, ""}}, 2e-6, "RV1 is 100 % of R1."},
-      {{{"RB1", 0, ""}, {"RV1", 0, ""}}, 0, "Every component of R1 is 0."},
+      // 0.004 of the risk: below one percent.
+      {risk({{"RB1", 0.58, 0.58, {}}, {"RV1", 0.415, 0.415, {}}, {"RA1", 0.004, 0.004, {}}}, 1),
+       "RB1 is 58 % of R1, RV1 is 42 % of R1 and RA1 is < 1 % of R1."},
+      {risk({{"RV1", 2e-6, 1, {}}}, 2e-6), "RV1 is 100 % of R1."},
+      {risk({}, 0), "Every component of R1 is 0."},
   };
-  for (const auto& c : cases) EXPECT_EQ(LargestShares(c.bars, c.total, "R1"), c.text);
+  for (const auto& [r, text] : cases) EXPECT_EQ(SharesText(r), text);
 }
 
+// The factor is the first variant's value over this one's, as the comparison
+// gives it.
 TEST(ReportNumbers, FactorsCompareAVariantWithTheFirst) {
-  const std::tuple<double, double, const char*> cases[] = {
-      {2e-5, 1e-6, "lowered 20 times"},   {1e-5, 3e-6, "lowered 3.33 times"},
-      {1e-6, 2.5e-6, "raised 2.5 times"}, {1e-6, 1e-6, "unchanged"},
-      {1e-6, 0, "lowered to 0"},          {0, 1e-6, "raised from 0"},
+  const std::pair<double, const char*> cases[] = {
+      {2e-5 / 1e-6, "lowered 20 times"},
+      {1e-5 / 3e-6, "lowered 3.33 times"},
+      {1e-6 / 2.5e-6, "raised 2.5 times"},
+      {1, "unchanged"},
+      {std::numeric_limits<double>::infinity(), "lowered to 0"},
+      {0, "raised from 0"},
+      {std::numeric_limits<double>::quiet_NaN(), "-"},
   };
-  for (const auto& [first, value, text] : cases) EXPECT_EQ(FactorText(first, value), text);
+  for (const auto& [factor, text] : cases) EXPECT_EQ(FactorText(factor), text);
 }
 
 // ---- Content ----

@@ -10,12 +10,12 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+#include "core/advisor/advisor.h"
 #include "core/advisor/dominant_components.h"
 #include "core/advisor/measure_captions.h"
 #include "core/display/risk_display.h"
 #include "core/document/document.h"
 #include "gui/advisor/advisor_launcher.h"
-#include "gui/advisor/advisor_search.h"
 #include "gui/advisor/compare_variants_dialog.h"
 #include "tests/support/form1_driver.h"
 

@@ -3,18 +3,30 @@
 #include <sys/resource.h>
 
 #include <QAction>
+#include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPrintPreviewWidget>
 #include <QProcess>
+#include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QTreeWidget>
 #include <QUndoStack>
 #include <QtTest>
 #include <csignal>
 
+#include "core/advisor/advisor.h"
+#include "core/document/assessment_file.h"
 #include "core/document/document.h"
+#include "gui/advisor/advisor_dialog.h"
+#include "gui/advisor/advisor_launcher.h"
+#include "gui/advisor/compare_variants_dialog.h"
 #include "gui/files/assessment_window.h"
 #include "gui/files/file_io.h"
 #include "gui/results/result_pages.h"
@@ -30,6 +42,7 @@ namespace {
 struct Window {
   Window() : form(std::make_unique<Form1>(MakeResultPages(), &boxes)), files(*form) {
     QObject::connect(form.get(), &Form1::exitRequested, &files, &AssessmentWindow::requestExit);
+    SetVariantHost(*form, &files.variantHost());
     form->show();
     if (!QTest::qWaitForWindowExposed(form.get())) qWarning("the wizard is not exposed");
   }
@@ -57,6 +70,36 @@ QString Texts(const RecordingBoxes& boxes) {
   QStringList all;
   for (const auto& s : boxes.shown) all << s.kind + QStringLiteral(": ") + s.text;
   return all.join(QStringLiteral(" | "));
+}
+
+// A building with R1, R4 and the lines' R'4 too high and no measures yet; R'4
+// of the third line cannot be brought down.
+constexpr const char* kThreeLines = R"({
+  "Option99": 0, "Text1": ["15", "20", "30", "0", "0", "0", "0", "0"],
+  "Option36": 0, "Text6": "4",
+  "Option6": 0, "Option37": 0, "Option40": 1, "Option44": 0,
+  "Option15": 1, "Option16": 2, "Option17": 2, "Option18": 2, "Option21": 2, "Option22": 2
+})";
+
+// Saves a picture of the widget when OSTREL_GRAB_DIR names a folder.
+void Grab(QWidget* w, const char* name) {
+  const QString dir = qEnvironmentVariable("OSTREL_GRAB_DIR");
+  if (!dir.isEmpty()) w->grab().save(QDir(dir).filePath(QString::fromLatin1(name)));
+}
+
+// The standard output of a tool that ran to success, or what went wrong.
+QString Tool(const QString& program, const QStringList& args) {
+  QProcess p;
+  p.start(program, args);
+  if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+    return QStringLiteral("failed: ") + QString::fromLocal8Bit(p.readAllStandardError());
+  return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+int PdfPages(const QString& pdf) {
+  static const QRegularExpression pages(QStringLiteral("Pages:\\s+(\\d+)"));
+  const auto m = pages.match(Tool(QStringLiteral("pdfinfo"), {pdf}));
+  return m.hasMatch() ? m.captured(1).toInt() : -1;
 }
 
 }  // namespace
@@ -354,6 +397,158 @@ class AssessmentFilesTest : public QObject {
     nlohmann::json doc = nlohmann::json::parse(office.toStdString());
     doc["Text1"][1] = "31.5";
     QCOMPARE(RecordDifference(f.session().record, Evaluate(doc.dump()).session.record), QString());
+  }
+
+  // "Find measures..." on page 7.2, "Apply as new variant": the file holds a
+  // second variant with the chosen measures, shown and named in the title; the
+  // comparison lists both; one undo takes it away. Costs edited for the
+  // advisor are the file's, undoable too.
+  void advisedVariantJoinsTheFile() {
+    WriteAll(at("lines.ostrel"), kThreeLines);
+    Window w;
+    QVERIFY(w.files.openPath(at("lines.ostrel")));
+    QVERIFY(Click(w.form.get(), "FindMeasures(0)"));
+    auto* dialog = w.form->findChild<AdvisorDialog*>(QStringLiteral("AdvisorDialog"));
+    QVERIFY(dialog);
+    QTRY_VERIFY_WITH_TIMEOUT(dialog->advice() != nullptr, 10000);
+    // R'4 of the third line cannot be met; without it there are sets.
+    auto* rj43 = dialog->findChild<QCheckBox*>(QStringLiteral("target_Rj43"));
+    QVERIFY(rj43 && rj43->isChecked());
+    QSignalSpy answers(dialog, &AdvisorDialog::answered);
+    QTest::mouseClick(rj43, Qt::LeftButton);
+    QTRY_COMPARE(answers.count(), 1);
+    QVERIFY(!dialog->advice()->suggestions.empty());
+    const advisor::Suggestion chosen = dialog->advice()->suggestions.front();
+    auto* list = dialog->findChild<QTreeWidget*>(QStringLiteral("suggestions"));
+    list->setCurrentItem(list->topLevelItem(1));
+    QVERIFY(Click(dialog, "apply"));
+    QTRY_VERIFY(!w.form->findChild<AdvisorDialog*>());
+
+    const AssessmentModel m = w.files.model();
+    QCOMPARE(m.variants.size(), std::size_t{2});
+    QCOMPARE(m.current, std::size_t{1});
+    const QString name = QString::fromStdString(m.variants[1].name);
+    QVERIFY2(name.startsWith(QStringLiteral("Advised, cost ")), qPrintable(name));
+    QCOMPARE(w.form->windowTitle(), QStringLiteral("lines.ostrel [%1]* - Ostrel").arg(name));
+    QCOMPARE(w.form->session().record.R1, chosen.risks[advisor::kR1]);
+    // Every input page of the new variant can be chosen by its tab.
+    QVERIFY(Find<QTabWidget>(w.form.get(), "SSTab1")->isTabEnabled(0));
+
+    auto* compare =
+        w.form->findChild<CompareVariantsDialog*>(QStringLiteral("CompareVariantsDialog"));
+    QVERIFY(compare);
+    QTRY_VERIFY(compare->isVisible());
+    QCOMPARE(compare->comparison().variants,
+             (std::vector<std::string>{"Assessment", name.toStdString()}));
+    compare->close();
+    // "Compare Variants..." in the Variant menu brings it back.
+    auto* menu = Find<QMenu>(w.form.get(), "VariantMenu");
+    emit menu->aboutToShow();
+    Find<QAction>(menu, "CompareVariants")->trigger();
+    QTRY_VERIFY(compare->isVisible());
+
+    // Saved, both variants are there, and the calculator gives the advised
+    // variant's risks from its measures.
+    QVERIFY(w.files.saveTo(at("advised.ostrel")));
+    const QByteArray saved = ReadAll(at("advised.ostrel"));
+    const auto file = ReadAssessmentFile(saved.toStdString());
+    QVERIFY(std::holds_alternative<AssessmentFile>(file));
+    QCOMPARE(std::get<AssessmentFile>(file).variants.size(), std::size_t{2});
+    QCOMPARE(Calculator({"--json", "--variant", name, at("advised.ostrel")}),
+             QByteArray::fromStdString(RecordJson(w.form->session().record) + "\n"));
+    QVERIFY(w.form->session().record.R1 < Evaluate(kThreeLines).session.record.R1);
+
+    // The costs edited for the advisor go with the file.
+    const advisor::CostTable costs{{"Option11", {0, 8, 10, 14, 21}}};
+    HostOf(*w.form).setCostOverrides(costs);
+    QVERIFY(w.files.isModified());
+    QCOMPARE(HostOf(*w.form).costOverrides(), costs);
+    QVERIFY(w.files.saveTo(at("costs.ostrel")));
+    const auto savedCosts = nlohmann::json::parse(ReadAll(at("costs.ostrel")).toStdString());
+    QCOMPARE(savedCosts["Costs"].dump(), std::string(R"({"Option11":[0,8,10,14,21]})"));
+    w.files.undoStack().undo();
+    QCOMPARE(HostOf(*w.form).costOverrides(), advisor::CostTable{});
+
+    w.files.undoStack().undo();
+    QCOMPARE(w.files.model().variants.size(), std::size_t{1});
+    QCOMPARE(w.form->windowTitle(), QStringLiteral("costs.ostrel [Assessment]* - Ostrel"));
+  }
+
+  // The report of the whole file from the File menu and the pages' "Report...":
+  // every variant and the project in the PDF; a failed export says why.
+  void reportOfTheFile() {
+    nlohmann::json built = nlohmann::json::parse(kThreeLines);
+    built["Name"] = "As built";
+    nlohmann::json protectedOne = built;
+    protectedOne["Name"] = "With SPDs";
+    protectedOne["Option13"] = 3;
+    const nlohmann::json two = {{"Format", 1},
+                                {"Project", {{"Title", "Offices"}, {"Client", "ACME"}}},
+                                {"Variants", {built, protectedOne}}};
+    WriteAll(at("two.ostrel"), QByteArray::fromStdString(two.dump()));
+    Window w;
+    QVERIFY(w.files.openPath(at("two.ostrel")));
+    for (const char* name : {"ExportReport", "PreviewReport", "PrintReport"})
+      QVERIFY2(Find<QAction>(Find<QMenu>(w.form.get(), "FileMenu"), name), name);
+    auto* report = Find<QPushButton>(w.form.get(), "Report(0)");
+    QVERIFY(report->isVisible());
+    QCOMPARE(report->menu()->actions().size(), 3);
+    QVERIFY(Click(w.form.get(), "Command1(29)"));  // on to 7.3
+    QVERIFY(Find<QPushButton>(w.form.get(), "Report(1)")->isVisible());
+    Grab(w.form.get(), "page73_report.png");
+
+    for (const char* name : {"FileMenu", "VariantMenu"}) {
+      auto* menu = Find<QMenu>(w.form.get(), name);
+      emit menu->aboutToShow();
+      menu->adjustSize();
+      Grab(menu, (QByteArray(name) + ".png").constData());
+    }
+
+    QVERIFY(w.files.exportReport(at("two.pdf")));
+    if (!qEnvironmentVariable("OSTREL_GRAB_DIR").isEmpty())
+      QFile::copy(at("two.pdf"), QDir(qEnvironmentVariable("OSTREL_GRAB_DIR")).filePath("two.pdf"));
+    QCOMPARE(Texts(w.boxes), QString());
+    const QString text = Tool(QStringLiteral("pdftotext"), {at("two.pdf"), QStringLiteral("-")});
+    for (const char* expected :
+         {"Offices", "ACME", "Verdicts: As built", "Verdicts: With SPDs", "Comparison of variants"})
+      QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
+    const int pages = PdfPages(at("two.pdf"));
+    QVERIFY(pages > 2);
+
+    // The same pages in the print preview.
+    int previewed = -1;
+    QTimer::singleShot(0, this, [&] {
+      QTRY_VERIFY(QApplication::activeModalWidget());
+      QWidget* preview = QApplication::activeModalWidget();
+      QCOMPARE(preview->objectName(), QStringLiteral("ReportPreview"));
+      auto* shown = preview->findChild<QPrintPreviewWidget*>(QStringLiteral("PreviewPages"));
+      QTRY_VERIFY(shown && shown->pageCount() > 0);
+      previewed = shown->pageCount();
+      Grab(preview, "report_preview.png");
+      preview->close();
+    });
+    QVERIFY(!w.files.previewReport());  // closed without printing
+    QCOMPARE(previewed, pages);
+    QCOMPARE(Texts(w.boxes), QString());
+
+    // Into a folder that does not exist: the reason, and no file.
+    QVERIFY(!w.files.exportReport(at("missing/two.pdf")));
+    QVERIFY2(
+        Texts(w.boxes).startsWith(QStringLiteral("warning: The report could not be written to ")),
+        qPrintable(Texts(w.boxes)));
+    QVERIFY(!QFile::exists(at("missing/two.pdf")));
+  }
+
+  // A variant whose box is refused has no results: the report says which and
+  // is not made.
+  void noReportWithoutResults() {
+    Window w;
+    QVERIFY(Type(w.form.get(), "Text1(1)", "x"));
+    QVERIFY(!w.files.exportReport(at("none.pdf")));
+    QVERIFY2(Texts(w.boxes).startsWith(
+                 QStringLiteral("warning: The variant \"Assessment\" has no results")),
+             qPrintable(Texts(w.boxes)));
+    QVERIFY(!QFile::exists(at("none.pdf")));
   }
 
   // ostrel FILE with a refused file: its message and an empty assessment.

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # "Print" against a real CUPS server: starts a cupsd of its own (own
 # configuration, spool and socket in a temporary folder), adds a cups-pdf
-# queue as the default printer, lets the test program print page 7.2 and check
-# the PDF that arrives, then removes the queue so that there is no default
+# queue as the default printer, lets the test program print page 7.2 and the
+# report of a file and check the PDFs that arrive, then removes the queue so that there is no default
 # printer and checks the failure message. The server is stopped at the end.
 #
 # Usage: print_test.sh PROGRAM. Exit 77 (skipped) where CUPS cannot run here;
@@ -125,6 +125,7 @@ run() {
     OSTREL_PRINT_OUT="$work/out" OSTREL_PRINT_WORK="$work" "$program" "$@"
 }
 run printsOnePage
+run printsReport
 
 cupsreject OstrelPDF
 run refusedJobShowsMessage

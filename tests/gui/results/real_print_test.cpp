@@ -1,14 +1,19 @@
-// "Print" on page 7.2 against a real CUPS server that print_test.sh starts with
-// a PDF queue. Not run on its own: the script sets the server up, tells this
-// program where the queue writes its files, and takes the server down again.
+// "Print" on page 7.2 and the report of a file against a real CUPS server that print_test.sh starts
+// with a PDF queue. Not run on its own: the script sets the server up, tells this program where the
+// queue writes its files, and takes the server down again.
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QPrinterInfo>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <optional>
 
+#include "gui/files/assessment_window.h"
+#include "gui/report/report_output.h"
+#include "gui/report/report_painter.h"
+#include "gui/results/result_pages.h"
 #include "tests/support/form1_driver.h"
 
 using namespace ostrel;
@@ -54,6 +59,49 @@ double Difference(const QImage& a, const QImage& b, const QRect& area) {
   }
   return sum / (3.0 * area.width() * area.height());
 }
+
+int PdfPages(const QString& pdf) {
+  static const QRegularExpression pages(QStringLiteral("Pages:\\s+(\\d+)\\n"));
+  const auto m = pages.match(Run(QStringLiteral("pdfinfo"), {pdf}).value_or(QString()));
+  return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+// Waits for a PDF file in `dir` that is not in `before`, written to its end.
+QString Arrived(const QDir& dir, const QStringList& before) {
+  QString pdf;
+  const auto found = [&] {
+    for (const QString& f : dir.entryList({QStringLiteral("*.pdf")}, QDir::Files))
+      if (!before.contains(f)) pdf = dir.filePath(f);
+    return !pdf.isEmpty();
+  };
+  if (!QTest::qWaitFor(found, 90000)) return {};
+  // Until the PDF reads to its end, cups-pdf is still writing it.
+  const bool whole = QTest::qWaitFor([&] { return PdfPages(pdf) > 0; }, 60000);
+  return whole ? pdf : QString();
+}
+
+// The wizard with a file of two variants open, and the report of it.
+struct TwoVariants {
+  TwoVariants() : form(MakeResultPages(), &boxes), files(form) {
+    dir.setAutoRemove(true);
+    QFile f(dir.filePath(QStringLiteral("two.ostrel")));
+    if (f.open(QIODevice::WriteOnly)) {
+      f.write(R"({"Format": 1, "Project": {"Title": "Offices"},
+        "Variants": [{"Name": "As built", "Text1": ["10", "20", "10", "0", "0", "0", "0", "0"]},
+                     {"Name": "With SPDs", "Text1": ["10", "20", "10", "0", "0", "0", "0", "0"],
+                      "Option13": 3}]})");
+    }
+    f.close();
+    opened = files.openPath(f.fileName());
+    if (opened) report = files.report();
+  }
+  QTemporaryDir dir;
+  RecordingBoxes boxes;
+  Form1 form;
+  AssessmentWindow files;
+  bool opened = false;
+  std::optional<report::Report> report;
+};
 
 QRect InWindow(const QWidget* w) {
   return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size());
@@ -172,6 +220,30 @@ class RealPrintTest : public QObject {
     QVERIFY(w.record().First == 0 || red > 3);
   }
 
+  // The report of a file of two variants on the default printer, as
+  // "Print..." sends it once the dialog is accepted: every page arrives.
+  void printsReport() {
+    const QString out = qEnvironmentVariable("OSTREL_PRINT_OUT");
+    QVERIFY2(!out.isEmpty(), "run by print_test.sh");
+    const QDir dir(out);
+    const QStringList before = dir.entryList({QStringLiteral("*.pdf")}, QDir::Files);
+    TwoVariants two;
+    QVERIFY(two.opened && two.report);
+    QCOMPARE(two.report->sections.size(), std::size_t{1 + 2 * 4 + 1 + 1});
+    const QString own = two.dir.filePath(QStringLiteral("own.pdf"));
+    QVERIFY(WriteReportPdf(*two.report, own));
+    const int pages = PdfPages(own);
+    QVERIFY(pages > 2);
+
+    const PrintOutcome outcome = PrintReport(*two.report, PrintMode::kDefaultPrinter, &two.form);
+    QCOMPARE(int(outcome.status), int(PrintStatus::kPrinted));
+    const QString arrived = Arrived(dir, before);
+    QVERIFY(!arrived.isEmpty());
+    // cups-pdf sets the pages again through Ghostscript, without the text
+    // layer; the pages are what can be compared.
+    QCOMPARE(PdfPages(arrived), pages);
+  }
+
   // A queue that refuses jobs: the message comes once and the buttons are back.
   void refusedJobShowsMessage() {
     QCOMPARE(QPrinterInfo::defaultPrinter().printerName(), QStringLiteral("OstrelPDF"));
@@ -196,6 +268,14 @@ class RealPrintTest : public QObject {
     QCOMPARE(w.boxes.shown[0].text, QStringLiteral("Check printer and try again."));
     for (const char* name : {"Command1(28)", "Command1(29)", "Command3"})
       QVERIFY2(w.find(QLatin1String(name))->isVisible(), name);
+
+    // The report fails with the reason.
+    TwoVariants two;
+    QVERIFY(two.opened && two.report);
+    const PrintOutcome outcome = PrintReport(*two.report, PrintMode::kDefaultPrinter, &two.form);
+    QCOMPARE(int(outcome.status), int(PrintStatus::kFailed));
+    qInfo("the report's failure: %s", qPrintable(outcome.error));
+    QVERIFY(!outcome.error.isEmpty());
   }
 };
 

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/document/assessment_file.h"
+#include "gui/advisor/advisor_launcher.h"
+
+namespace ostrel {
+
+class AssessmentWindow;
+
+// The advisor's and the comparison's view of a window's file: the costs saved
+// with it and its variants, each change an undoable step that marks the file
+// modified.
+class WindowVariantHost : public VariantHost {
+ public:
+  explicit WindowVariantHost(AssessmentWindow& window) : window_(window) {}
+  advisor::CostTable costOverrides() const override;
+  void setCostOverrides(const advisor::CostTable& overrides) override;
+  void addVariant(const std::string& name, const Session& walked) override;
+  // A variant whose walk stops at a refused box is left out: it has no results.
+  std::vector<std::pair<std::string, const Session*>> variants() override;
+
+ private:
+  AssessmentWindow& window_;
+  std::vector<std::pair<std::string, Session>> walked_;
+};
+
+// The file's "Costs" as a cost table and back, in catalogue order.
+advisor::CostTable CostTableOf(const std::vector<ControlCosts>& costs);
+std::vector<ControlCosts> ControlCostsOf(const advisor::CostTable& table);
+
+}  // namespace ostrel
