@@ -34,12 +34,8 @@ inline constexpr Rgb kWithinColour{0, 192, 0};
 inline constexpr std::string_view kStructureProtected = "The structure is protected.";
 inline constexpr std::string_view kMoreProtectionRequired =
     "More protection measures are required.";
-inline constexpr std::string_view kLineRiskExceeds =
-    "A service line risk exceeds its tolerable value.";
-inline constexpr std::string_view kLineRisksWithin =
-    "Every service line risk is within its tolerable value.";
 
-// The verdict line of page 7.3.
+// The verdict line of page 7.3, of the summary and of the report.
 inline constexpr std::string_view kServiceLinesProtected = "The service lines are protected.";
 inline constexpr std::string_view kMoreLineProtectionRequired =
     "More protection measures are required for the service lines.";

@@ -54,7 +54,7 @@ std::string Summary(const Session& s) {
                 (present[line] ? "" : " (none)"),
             a, row);
   }
-  out += a.All2 != 0 ? kLineRiskExceeds : kLineRisksWithin;
+  out += a.All2 != 0 ? kMoreLineProtectionRequired : kServiceLinesProtected;
   out += "\n";
   if (!warnings.empty()) out += "\n";
   for (const std::string& w : warnings) out += std::string(kWarningPrefix) + w + "\n";

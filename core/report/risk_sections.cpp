@@ -254,7 +254,7 @@ Section CoverSection(const ReportInput& in) {
     if (present[0] || present[1] || present[2]) {
       const bool linesExceed = a.All2 != 0;
       section.blocks.emplace_back(
-          Paragraph{std::string(linesExceed ? kLineRiskExceeds : kLineRisksWithin),
+          Paragraph{std::string(linesExceed ? kMoreLineProtectionRequired : kServiceLinesProtected),
                     ToneOf(linesExceed), true});
     }
     for (const std::string& w : PlausibilityWarnings(a, ChoicesOf(v.session))) {
@@ -338,7 +338,8 @@ Section ComparisonSection(const ReportInput& in) {
         {{v.name},
          {std::string(a.All ? kMoreProtectionRequired : kStructureProtected), ToneOf(a.All != 0)},
          present[0] || present[1] || present[2]
-             ? Cell{std::string(a.All2 ? kLineRiskExceeds : kLineRisksWithin), ToneOf(a.All2 != 0)}
+             ? Cell{std::string(a.All2 ? kMoreLineProtectionRequired : kServiceLinesProtected),
+                    ToneOf(a.All2 != 0)}
              : Cell{"No service line is present."}});
   }
   section.blocks.emplace_back(std::move(verdicts));
