@@ -306,6 +306,13 @@ QTabWidget* Form1::addTabSet(const QString& name, const QStringList& captions, Q
     page->setAccessibleName(caption);
     tabs->addTab(page, caption);
   }
+  // A new page is shown from its top left corner; the focus may then scroll it.
+  connect(tabs, &QTabWidget::currentChanged, this, [this] {
+    if (auto* scroll = findChild<QScrollArea*>(QStringLiteral("PageScroll"))) {
+      scroll->horizontalScrollBar()->setValue(0);
+      scroll->verticalScrollBar()->setValue(0);
+    }
+  });
   if (parent && parent != this) {
     auto* layout =
         parent->layout() ? static_cast<QVBoxLayout*>(parent->layout()) : new QVBoxLayout(parent);
