@@ -16,6 +16,7 @@ HintFrame::HintFrame(const QString& objectName, const QString& caption, QWidget*
 QLabel* HintFrame::addValueLabel(const QString& name, const QString& accessibleName) {
   valueLabel_ = new QLabel(this);
   valueLabel_->setObjectName(name);
+  valueName_ = accessibleName;
   valueLabel_->setAccessibleName(accessibleName);
   valueLabel_->setMinimumWidth(48);
   QFont bold = valueLabel_->font();
@@ -32,9 +33,16 @@ void HintFrame::addHinted(QWidget* control, const QString& hint) {
   control->installEventFilter(this);
 }
 
+void HintFrame::showHint(const QString& hint) {
+  valueLabel_->setText(hint);
+  // A screen reader reads a label's name, not its text: the value goes into the name.
+  valueLabel_->setAccessibleName(hint.isEmpty() ? valueName_
+                                                : valueName_ + QStringLiteral(": ") + hint);
+}
+
 void HintFrame::mouseMoveEvent(QMouseEvent* event) {
   // Between or around the options: the hint no longer applies.
-  if (valueLabel_ && !hints_.count(childAt(event->position().toPoint()))) valueLabel_->clear();
+  if (valueLabel_ && !hints_.count(childAt(event->position().toPoint()))) showHint(QString());
   QGroupBox::mouseMoveEvent(event);
 }
 
@@ -42,7 +50,7 @@ bool HintFrame::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::MouseMove && valueLabel_) {
     const auto it = hints_.find(watched);
     if (it != hints_.end()) {
-      valueLabel_->setText(it->second);
+      showHint(it->second);
       // Without a button held the move means nothing more to the option; keeping
       // it from the frame keeps the frame from clearing the hint again.
       if (static_cast<QMouseEvent*>(event)->buttons() == Qt::NoButton) return true;

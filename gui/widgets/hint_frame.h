@@ -17,8 +17,8 @@ class HintFrame : public QGroupBox {
 
   // The value label ("Label25(3)"), empty at start; nullptr for a frame without hints.
   QLabel* valueLabel() const { return valueLabel_; }
-  // Makes the frame's value label: bold, named `name`, read as `accessibleName`; the caller places
-  // it.
+  // Makes the frame's value label: bold, named `name`, read as `accessibleName`
+  // and the value shown; the caller places it.
   QLabel* addValueLabel(const QString& name, const QString& accessibleName);
 
   // Pointer moves over `control` show `hint` in the value label.
@@ -29,7 +29,10 @@ class HintFrame : public QGroupBox {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void showHint(const QString& hint);
+
   QLabel* valueLabel_ = nullptr;
+  QString valueName_;
   std::map<QObject*, QString> hints_;
 };
 

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "core/catalogue/option_group.h"
 #include "gui/widgets/catalogue_text.h"
@@ -44,7 +45,18 @@ OptionGroupBox::OptionGroupBox(const catalogue::OptionGroup& group, QWidget* par
     options_[static_cast<std::size_t>(index)] = button;
     buttons->addButton(button, index);
     grid->addWidget(button, place % rows, place / rows);
-    connect(button, &QRadioButton::clicked, this, [this, index] { emit optionClicked(index); });
+    // A choice counts however it was made: a click, the arrows, or an assistive
+    // tool toggling the option. A click that changed the choice has already been
+    // counted by its toggle; one on the chosen option counts on its own.
+    connect(button, &QRadioButton::pressed, this, [this] { toggledInClick_ = false; });
+    connect(button, &QRadioButton::toggled, this, [this, index](bool checked) {
+      if (!checked || showingSelection_) return;
+      toggledInClick_ = true;
+      emit optionClicked(index);
+    });
+    connect(button, &QRadioButton::clicked, this, [this, index] {
+      if (!std::exchange(toggledInClick_, false)) emit optionClicked(index);
+    });
     if (!option.hint.empty()) addHinted(button, Q(option.hint));
   }
   // Tab stops at the chosen option of the group, so that the arrows move the
@@ -73,7 +85,10 @@ OptionGroupBox::OptionGroupBox(const catalogue::OptionGroup& group, QWidget* par
 }
 
 void OptionGroupBox::setSelected(int index) {
-  if (index >= 0 && index < count() && !option(index)->isChecked()) option(index)->setChecked(true);
+  if (index < 0 || index >= count() || option(index)->isChecked()) return;
+  showingSelection_ = true;
+  option(index)->setChecked(true);
+  showingSelection_ = false;
 }
 
 }  // namespace ostrel

@@ -17,7 +17,8 @@ namespace ostrel {
 
 // One option group of the catalogue as a captioned frame of radio buttons named
 // "Option1(0)", "Option1(1)", ..., with its caption and value labels when the
-// group has them. A click reports the option's index.
+// group has them. A click, or any other change of the chosen option, reports
+// the option's index once.
 class OptionGroupBox : public HintFrame {
   Q_OBJECT
  public:
@@ -41,6 +42,8 @@ class OptionGroupBox : public HintFrame {
   std::vector<QRadioButton*> options_;
   QLabel* captionLabel_ = nullptr;
   QGridLayout* grid_ = nullptr;
+  bool showingSelection_ = false;  // setSelected() at work: nothing to report
+  bool toggledInClick_ = false;    // the press under way has changed the choice
 };
 
 // "Option1(0)": the name of element `index` of a control array.

@@ -51,7 +51,8 @@ AssessmentWindow& AppWindows::files() {
 }
 
 MapWindow& AppWindows::map() {
-  if (!map_) map_ = std::make_unique<MapWindow>();
+  // A click on a county of the map chooses it on the wizard's page 3.
+  if (!map_) map_ = std::make_unique<MapWindow>(&wizard());
   return *map_;
 }
 

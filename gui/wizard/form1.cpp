@@ -1,5 +1,6 @@
 #include "gui/wizard/form1.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -10,6 +11,8 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QScopedValueRollback>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -18,6 +21,8 @@
 #include "core/catalogue/option_group.h"
 #include "core/catalogue/scroll_bars.h"
 #include "core/session/scroll_text.h"
+#include "gui/assets/assets.h"
+#include "gui/widgets/accessible_controls.h"
 #include "gui/widgets/catalogue_text.h"
 #include "gui/widgets/message_boxes.h"
 #include "gui/widgets/option_group_box.h"
@@ -35,6 +40,48 @@ void SetLocked(QLineEdit* box, bool locked) {
   box->setPalette(p);
 }
 
+// What a picture shows, for those who cannot see it.
+QString PictureName(const QString& resource) {
+  static const std::pair<const char*, const char*> kNames[] = {
+      {assets::kShapeFlat, "Structure with a flat roof: width, length, height"},
+      {assets::kShapeGabled, "Structure with a gabled roof: width, length, heights 1 and 2"},
+      {assets::kShapeCylinder, "Cylindrical structure: diameter, height"},
+      {assets::kShapeComplex, "Structure of complex shape"},
+      {assets::kAdjacentShapeFlat, "Adjacent structure with a flat roof: width, length, height"},
+      {assets::kAdjacentShapeGabled,
+       "Adjacent structure with a gabled roof: width, length, heights 1 and 2"},
+      {assets::kAdjacentShapeCylinder, "Cylindrical adjacent structure: diameter, height"},
+      {assets::kAdjacentShapeComplex, "Adjacent structure of complex shape"},
+      {assets::kAreaRectangular,
+       "Collection areas Ad/b and Am of a rectangular structure, with a service line"},
+      {assets::kAreaCylindrical,
+       "Collection areas Ad/b and Am of a cylindrical structure, with a service line"},
+      {assets::kLinesNeitherCylindrical, "Collection areas Ad/b, Al and Ad/a"},
+      {assets::kLinesBasicCylindrical, "Collection areas Ad/b, Al and Ad/a"},
+      {assets::kLinesAdjacentCylindrical, "Collection areas Ad/b, Al and Ad/a"},
+      {assets::kLinesBothCylindrical, "Collection areas Ad/b, Al and Ad/a"},
+      {assets::kVerdictTick, "Tolerable"},
+      {assets::kVerdictCross, "Not tolerable"},
+  };
+  for (const auto& [path, name] : kNames) {
+    if (resource == QLatin1String(path)) return QString::fromUtf8(name);
+  }
+  return {};
+}
+
+// A scroll area that asks for the whole of its pages: the window opens as
+// large as they are and scrolls only when made smaller (QScrollArea caps its
+// wish at a few dozen lines of text).
+class PageScroll : public QScrollArea {
+ public:
+  using QScrollArea::QScrollArea;
+  QSize sizeHint() const override {
+    if (!widget()) return QScrollArea::sizeHint();
+    const int frame = 2 * frameWidth();
+    return widget()->sizeHint() + QSize(frame, frame);
+  }
+};
+
 }  // namespace
 
 Form1::Form1(std::unique_ptr<ResultPages> results, MessageBoxes* boxes, QWidget* parent)
@@ -43,6 +90,7 @@ Form1::Form1(std::unique_ptr<ResultPages> results, MessageBoxes* boxes, QWidget*
     ownBoxes_ = std::make_unique<QtMessageBoxes>();
     boxes_ = ownBoxes_.get();
   }
+  InstallAccessibleControls();
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Ostrel"));
   StartSession(session_);
@@ -56,7 +104,19 @@ Form1::Form1(std::unique_ptr<ResultPages> results, MessageBoxes* boxes, QWidget*
        QStringLiteral("5. Protection Measures"), QStringLiteral("6. Types of Loss"),
        QStringLiteral("7. Results")},
       this);
-  layout->addWidget(tab1_);
+  // On a small screen the pages scroll rather than clip. The menu bar stays
+  // outside, in the window's own layout.
+  auto* scroll = new PageScroll(this);
+  scroll->setObjectName(QStringLiteral("PageScroll"));
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidgetResizable(true);
+  scroll->setFocusPolicy(Qt::NoFocus);  // Tab goes from control to control, as before
+  scroll->setWidget(tab1_);
+  layout->addWidget(scroll);
+  // Whatever takes the focus, by Tab, a key or a page change, is scrolled into view.
+  connect(qApp, &QApplication::focusChanged, scroll, [scroll](QWidget*, QWidget* now) {
+    if (now && scroll->widget()->isAncestorOf(now)) scroll->ensureWidgetVisible(now);
+  });
   BuildStructurePages(*this, tab1_->widget(0));
   BuildAttributesPage(*this, tab1_->widget(1));
   BuildEnvironmentPage(*this, tab1_->widget(2));
@@ -126,7 +186,10 @@ QLineEdit* Form1::addTypedBox(int index, const QString& accessibleName, QWidget*
   box->setObjectName(Q(TypedBoxName(index)));
   box->setAccessibleName(accessibleName);
   typedBoxes_.emplace_back(box, index);
-  connect(box, &QLineEdit::textEdited, this, [this, box, index](const QString& t) {
+  // Every change of the text counts, typed or set by an assistive tool; only
+  // sync() writing what the session holds does not.
+  connect(box, &QLineEdit::textChanged, this, [this, box, index](const QString& t) {
+    if (syncing_) return;
     const Session before = session_;
     SetTypedText(session_, index, t.toStdString());
     emit inputChanged(before, box->objectName());
@@ -166,23 +229,29 @@ void Form1::addScrollRow(std::string_view barName, QGridLayout* grid, int row, Q
     sync();
     emit inputChanged(before, QString::fromStdString(name));
   });
-  // A typed value moves the bar; the session checks it. Leaving the box
-  // unchanged, or again after a refusal, asks nothing.
-  connect(box, &QLineEdit::editingFinished, this, [this, name, box] {
-    typingRefused_ = false;
-    if (box->text() == QString::fromStdString(ScrollText(session_, name, decimalSeparator())))
-      return;
-    const Session before = session_;
-    const PressOutcome out =
-        TypeScrollValue(session_, name, box->text().toStdString(), decimalSeparator());
-    typingRefused_ = !out.accepted;
-    sync();
-    if (!out.accepted) {
-      boxes_->warning(this, QStringLiteral("Error"), QString::fromStdString(out.warning));
-    } else {
-      emit inputChanged(before, QString::fromStdString(name));
-    }
+  // A typed value moves the bar; the session checks it. A text set while the
+  // box has no focus (by an assistive tool) counts at once, as there will be
+  // no leaving of the box to wait for.
+  connect(box, &QLineEdit::editingFinished, this, [this, name, box] { takeScrollText(name, box); });
+  connect(box, &QLineEdit::textChanged, this, [this, name, box] {
+    if (!syncing_ && !box->hasFocus()) takeScrollText(name, box);
   });
+}
+
+void Form1::takeScrollText(const std::string& name, QLineEdit* box) {
+  // Leaving the box unchanged, or again after a refusal, asks nothing.
+  typingRefused_ = false;
+  if (box->text() == QString::fromStdString(ScrollText(session_, name, decimalSeparator()))) return;
+  const Session before = session_;
+  const PressOutcome out =
+      TypeScrollValue(session_, name, box->text().toStdString(), decimalSeparator());
+  typingRefused_ = !out.accepted;
+  sync();
+  if (!out.accepted) {
+    boxes_->warning(this, QStringLiteral("Error"), QString::fromStdString(out.warning));
+  } else {
+    emit inputChanged(before, QString::fromStdString(name));
+  }
 }
 
 QLabel* Form1::addPicture(const QString& name, const QString& resource, QSize size,
@@ -190,6 +259,7 @@ QLabel* Form1::addPicture(const QString& name, const QString& resource, QSize si
   auto* picture = new QLabel(parent);
   picture->setObjectName(name);
   picture->setFixedSize(size);
+  picture->setAccessibleName(PictureName(resource));
   QPixmap pixmap(resource);
   if (pixmap.isNull()) {
     // Until the drawing exists the place shows a plain frame of its size.
@@ -233,8 +303,16 @@ QTabWidget* Form1::addTabSet(const QString& name, const QStringList& captions, Q
   tabs->setAccessibleName(name);
   for (const QString& caption : captions) {
     auto* page = new QWidget(tabs);
+    page->setAccessibleName(caption);
     tabs->addTab(page, caption);
   }
+  // A new page is shown from its top left corner; the focus may then scroll it.
+  connect(tabs, &QTabWidget::currentChanged, this, [this] {
+    if (auto* scroll = findChild<QScrollArea*>(QStringLiteral("PageScroll"))) {
+      scroll->horizontalScrollBar()->setValue(0);
+      scroll->verticalScrollBar()->setValue(0);
+    }
+  });
   if (parent && parent != this) {
     auto* layout =
         parent->layout() ? static_cast<QVBoxLayout*>(parent->layout()) : new QVBoxLayout(parent);
@@ -267,6 +345,14 @@ void Form1::syncTabs(QTabWidget* tabs, const TabSet& state) {
 }
 
 void Form1::sync() {
+  {
+    const QScopedValueRollback<bool> writing(syncing_, true);
+    syncWidgets();
+  }
+  emit sessionChanged();
+}
+
+void Form1::syncWidgets() {
   syncTabs(tab1_, session_.SSTab1);
   syncTabs(findChild<QTabWidget*>(QStringLiteral("SSTab5")), session_.SSTab5);
   syncTabs(findChild<QTabWidget*>(QStringLiteral("SSTab3")), session_.SSTab3);
@@ -325,7 +411,14 @@ void Form1::sync() {
       box->setText(QString::fromStdString(ScrollText(session_, name, separator)));
     }
   }
-  emit sessionChanged();
+}
+
+void Form1::setVisible(bool visible) {
+  // Opened at first as large as its pages and menus, not at the two thirds of
+  // the screen Qt gives a window that can be smaller; the user may then make it
+  // smaller, and the pages scroll.
+  if (visible && !isVisible() && !testAttribute(Qt::WA_Resized)) resize(sizeHint());
+  QWidget::setVisible(visible);
 }
 
 void Form1::closeEvent(QCloseEvent* event) {

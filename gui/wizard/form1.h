@@ -84,6 +84,9 @@ class Form1 : public QWidget {
 
   // Shows what the session holds.
   void sync();
+  void setVisible(bool visible) override;
+  // True while sync() writes the widgets: their signals then report nothing new.
+  bool syncing() const { return syncing_; }
 
  public slots:
   void clickOption(const QString& array, int index);
@@ -111,6 +114,9 @@ class Form1 : public QWidget {
   QWidget* control(const std::string& name);
   QWidget* steered(std::size_t index);
   void syncTabs(QTabWidget* tabs, const TabSet& state);
+  void syncWidgets();
+  // The text of the box beside scroll bar `name` as a typed value for the bar.
+  void takeScrollText(const std::string& name, QLineEdit* box);
   void showResults(ResultPage page);
 
   Session session_;
@@ -122,7 +128,8 @@ class Form1 : public QWidget {
   std::vector<std::pair<OptionGroupBox*, int>> groups_;  // with the group's catalogue place
   std::vector<std::pair<QLineEdit*, int>> typedBoxes_;   // with the session's box
   QTabWidget* tab1_ = nullptr;
-  bool typingRefused_ = false;  // the Enter that refused a typed line value presses nothing more
+  bool typingRefused_ = false;
+  bool syncing_ = false;  // the Enter that refused a typed line value presses nothing more
 };
 
 // Page builders, one file each.

@@ -29,8 +29,10 @@ HintFrame* TouchAndStepFrame(Form1& form, QWidget* page) {
     frame->addHinted(check, Q(c.hint));
     layout->addWidget(check);
     const int index = static_cast<int>(i);
-    QObject::connect(check, &QCheckBox::clicked, &form,
-                     [&form, index](bool ticked) { form.setTouchAndStepCheck(index, ticked); });
+    // Toggled, not clicked: an assistive tool's Toggle action counts as a click.
+    QObject::connect(check, &QCheckBox::toggled, &form, [&form, index](bool ticked) {
+      if (!form.syncing()) form.setTouchAndStepCheck(index, ticked);
+    });
   }
   auto* row = new QHBoxLayout;
   auto* caption = form.addLabel(Q(f.captionLabel), UnbrokenReference(f.captionText), frame);

@@ -5,8 +5,8 @@
 //               pixel-registered on the region WEST..EAST x SOUTH..NORTH;
 //   coast.txt   shorelines, lon/lat pairs, segments separated by lines starting with '>';
 //   borders.txt national borders, same form.
-// The class code and Ng of each county come from the program's own county table;
-// only the positions of the county capitals are given here.
+// The class code and Ng of each county and the position of its marker come from
+// the program's own tables; only where each name goes is given here.
 
 #include <QDir>
 #include <QFile>
@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "core/catalogue/counties.h"
+#include "core/catalogue/county_map.h"
 
 namespace {
 
@@ -44,69 +45,33 @@ QPointF Project(const Region& r, double lon, double lat) {
 // Where the name goes beside the marker.
 enum class Side { Right, Left, Above, Below };
 
+// Where each county's name goes beside its marker; the marker positions are
+// the program's own (core/catalogue/county_map.h), which the map window uses
+// to find a clicked county.
 struct Capital {
   std::string_view county;  // text of the county list
-  std::string_view capital;
-  double lat, lon;  // approximate position of the capital, degrees
   Side side;
   double dx = 0, dy = 0;  // shift of the name in pixels, where neighbours crowd it
 };
 
-// Approximate positions of the county capitals (rounded to about 0.01 degree).
-// Preveza (38.96 N) and Lefkada (38.83 N) lie so close that their markers would
-// cover each other; each is drawn 0.04 degree farther from the other.
 constexpr Capital kCapitals[] = {
-    {"Achaias", "Patra", 38.25, 21.73, Side::Right},
-    {"Aitoloakarnanias", "Mesolongi", 38.37, 21.43, Side::Left},
-    {"Argolidas", "Nafplio", 37.57, 22.80, Side::Right},
-    {"Arkadias", "Tripoli", 37.51, 22.37, Side::Below},
-    {"Artas", "Arta", 39.16, 20.98, Side::Right},
-    {"Attikis", "Athina", 37.98, 23.73, Side::Right},
-    {"Chalkidikis", "Polygyros", 40.38, 23.44, Side::Right},
-    {"Chanion", "Chania", 35.51, 24.02, Side::Above},
-    {"Chiou", "Chios", 38.37, 26.14, Side::Left},
-    {"Dodekanisou", "Rodos", 36.43, 28.22, Side::Above},
-    {"Dramas", "Drama", 41.15, 24.15, Side::Above},
-    {"Evoias", "Chalkida", 38.46, 23.60, Side::Right},
-    {"Evritanias", "Karpenisi", 38.91, 21.79, Side::Below},
-    {"Evrou", "Alexandroupoli", 40.85, 25.87, Side::Below},
-    {"Florinas", "Florina", 40.78, 21.41, Side::Left},
-    {"Fokidas", "Amfissa", 38.53, 22.38, Side::Below, -8},
-    {"Fthiotidas", "Lamia", 38.90, 22.43, Side::Right},
-    {"Grevenon", "Grevena", 40.08, 21.43, Side::Left},
-    {"Ileias", "Pyrgos", 37.67, 21.44, Side::Below},
-    {"Imathias", "Veria", 40.52, 22.20, Side::Right},
-    {"Ioanninon", "Ioannina", 39.67, 20.85, Side::Above},
-    {"Irakleiou", "Irakleio", 35.34, 25.13, Side::Above},
-    {"Karditsas", "Karditsa", 39.36, 21.92, Side::Left},
-    {"Kastorias", "Kastoria", 40.52, 21.27, Side::Left},
-    {"Kavalas", "Kavala", 40.94, 24.41, Side::Below},
-    {"Kefallinias", "Argostoli", 38.18, 20.49, Side::Left},
-    {"Kerkyras", "Kerkyra", 39.62, 19.92, Side::Above},
-    {"Kilkis", "Kilkis", 40.99, 22.87, Side::Above},
-    {"Korinthias", "Korinthos", 37.94, 22.93, Side::Left},
-    {"Kozanis", "Kozani", 40.30, 21.79, Side::Below, 12},
-    {"Kykladon", "Ermoupoli", 37.44, 24.94, Side::Right},
-    {"Lakonias", "Sparti", 37.07, 22.43, Side::Right},
-    {"Larisas", "Larisa", 39.64, 22.42, Side::Right},
-    {"Lasithiou", "Agios Nikolaos", 35.19, 25.72, Side::Below},
-    {"Lefkadas", "Lefkada", 38.79, 20.71, Side::Left},
-    {"Lesvou", "Mytilini", 39.11, 26.55, Side::Right},
-    {"Magnisias", "Volos", 39.36, 22.94, Side::Right},
-    {"Messinias", "Kalamata", 37.04, 22.11, Side::Left},
-    {"Pellas", "Edessa", 40.80, 22.05, Side::Above},
-    {"Pierias", "Katerini", 40.27, 22.50, Side::Right},
-    {"Prevezas", "Preveza", 39.00, 20.75, Side::Left},
-    {"Rethymnou", "Rethymno", 35.37, 24.47, Side::Below},
-    {"Rodopis", "Komotini", 41.12, 25.40, Side::Right},
-    {"Samou", "Samos", 37.75, 26.98, Side::Below},
-    {"Serron", "Serres", 41.09, 23.55, Side::Above},
-    {"Thesprotias", "Igoumenitsa", 39.50, 20.27, Side::Below},
-    {"Thessalonikis", "Thessaloniki", 40.64, 22.94, Side::Right},
-    {"Trikalon", "Trikala", 39.56, 21.77, Side::Above},
-    {"Voiotias", "Livadeia", 38.44, 22.87, Side::Above},
-    {"Xanthis", "Xanthi", 41.14, 24.89, Side::Above},
-    {"Zakynthou", "Zakynthos", 37.78, 20.90, Side::Left},
+    {"Achaias", Side::Right},     {"Aitoloakarnanias", Side::Left}, {"Argolidas", Side::Right},
+    {"Arkadias", Side::Below},    {"Artas", Side::Right},           {"Attikis", Side::Right},
+    {"Chalkidikis", Side::Right}, {"Chanion", Side::Above},         {"Chiou", Side::Left},
+    {"Dodekanisou", Side::Above}, {"Dramas", Side::Above},          {"Evoias", Side::Right},
+    {"Evritanias", Side::Below},  {"Evrou", Side::Below},           {"Florinas", Side::Left},
+    {"Fokidas", Side::Below, -8}, {"Fthiotidas", Side::Right},      {"Grevenon", Side::Left},
+    {"Ileias", Side::Below},      {"Imathias", Side::Right},        {"Ioanninon", Side::Above},
+    {"Irakleiou", Side::Above},   {"Karditsas", Side::Left},        {"Kastorias", Side::Left},
+    {"Kavalas", Side::Below},     {"Kefallinias", Side::Left},      {"Kerkyras", Side::Above},
+    {"Kilkis", Side::Above},      {"Korinthias", Side::Left},       {"Kozanis", Side::Below, 12},
+    {"Kykladon", Side::Right},    {"Lakonias", Side::Right},        {"Larisas", Side::Right},
+    {"Lasithiou", Side::Below},   {"Lefkadas", Side::Left},         {"Lesvou", Side::Right},
+    {"Magnisias", Side::Right},   {"Messinias", Side::Left},        {"Pellas", Side::Above},
+    {"Pierias", Side::Right},     {"Prevezas", Side::Left},         {"Rethymnou", Side::Below},
+    {"Rodopis", Side::Right},     {"Samou", Side::Below},           {"Serron", Side::Above},
+    {"Thesprotias", Side::Below}, {"Thessalonikis", Side::Right},   {"Trikalon", Side::Above},
+    {"Voiotias", Side::Above},    {"Xanthis", Side::Above},         {"Zakynthou", Side::Left},
 };
 
 // The Greek mainland is the land reached from Larisa without crossing a national
@@ -342,6 +307,14 @@ int main(int argc, char** argv) {
   const QDir data(QString::fromLocal8Bit(argv[1]));
   const Region region{std::atof(argv[3]), std::atof(argv[4]), std::atof(argv[5]),
                       std::atof(argv[6])};
+  namespace cat = ostrel::catalogue;
+  if (region.west != cat::kMapWest || region.east != cat::kMapEast ||
+      region.south != cat::kMapSouth || region.north != cat::kMapNorth ||
+      kWidth != cat::kMapWidth || kHeight != cat::kMapHeight) {
+    std::fprintf(stderr,
+                 "the region differs from the program's map (core/catalogue/county_map.h)\n");
+    return 2;
+  }
 
   const auto coast = ReadSegments(data.filePath("coast.txt"), region);
   const auto borders = ReadSegments(data.filePath("borders.txt"), region);
@@ -417,7 +390,17 @@ int main(int argc, char** argv) {
       missing = true;
       continue;
     }
-    const QPointF at = Project(region, found->lon, found->lat);
+    const auto capitals = ostrel::catalogue::CountyCapitals();
+    const auto place = std::find_if(capitals.begin(), capitals.end(),
+                                    [&](const auto& c) { return c.county == county.text; });
+    if (place == capitals.end()) {
+      std::fprintf(stderr, "no marker position for county %.*s\n", int(county.text.size()),
+                   county.text.data());
+      missing = true;
+      continue;
+    }
+    const auto point = ostrel::catalogue::ProjectOnMap(place->lat, place->lon);
+    const QPointF at(point.x, point.y);
     const double ng = ostrel::catalogue::NgForClassCode(county.classCode);
     Name(p, at, found->side, QPointF(found->dx, found->dy),
          QString::fromUtf8(county.text.data(), int(county.text.size())));

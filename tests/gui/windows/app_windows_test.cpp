@@ -2,8 +2,10 @@
 #include "gui/windows/app_windows.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QtTest>
 
@@ -98,6 +100,11 @@ class AppWindowsTest : public QObject {
     Click(w.wizard(), "Command2");
     QTRY_VERIFY(w.map().isVisible());
     QCOMPARE(w.map().grab().toImage(), first);
+
+    // Its markers choose on this wizard's page 3.
+    QTest::mouseClick(Find<QRadioButton>(w.wizard(), "Option36(2)"), Qt::LeftButton);
+    w.map().clickMap(QPointF(273.93, 355.29));  // Athina
+    QCOMPARE(Find<QComboBox>(w.wizard(), "Combo1")->currentText(), QStringLiteral("Attikis"));
   }
 };
 
