@@ -155,6 +155,22 @@ bool ReadPath(const std::string& path, std::string& text) {
   return file && ReadAll(file, text);
 }
 
+// Reads and checks a whole assessment file; on failure the message is
+// written and the exit status returned.
+std::variant<ostrel::AssessmentFile, int> ReadFile(const std::string& path) {
+  std::string text;
+  if (!ReadPath(path, text)) {
+    std::cerr << "ostrel-calc: cannot read " << (path == "-" ? "standard input" : path) << "\n";
+    return kUsageOrIoError;
+  }
+  auto read = ostrel::ReadAssessmentFile(text);
+  if (const auto* error = std::get_if<std::string>(&read)) {
+    std::cerr << *error << '\n';
+    return kRefused;
+  }
+  return std::move(std::get<ostrel::AssessmentFile>(read));
+}
+
 // The file's own "Costs" in the shape of a --costs file, so that both are
 // checked by the same reader.
 std::string CostsJson(const std::vector<ostrel::ControlCosts>& costs) {
@@ -214,24 +230,17 @@ int Advise(int argc, char** argv) {
       return kUsageOrIoError;
     }
   }
-  std::string text, costs;
+  std::string costs;
   if (path.empty()) {
     Usage(std::cerr);
-    return kUsageOrIoError;
-  }
-  if (!ReadPath(path, text)) {
-    std::cerr << "ostrel-calc: cannot read " << path << "\n";
     return kUsageOrIoError;
   }
   if (!costsPath.empty() && !ReadPath(costsPath, costs)) {
     std::cerr << "ostrel-calc: cannot read " << costsPath << "\n";
     return kUsageOrIoError;
   }
-  auto read = ostrel::ReadAssessmentFile(text);
-  if (const auto* error = std::get_if<std::string>(&read)) {
-    std::cerr << *error << '\n';
-    return kRefused;
-  }
+  auto read = ReadFile(path);
+  if (const int* status = std::get_if<int>(&read)) return *status;
   const auto& file = std::get<ostrel::AssessmentFile>(read);
   const ostrel::Variant* chosen = FindVariant(file, variant);
   if (!chosen) {
@@ -298,25 +307,8 @@ int RunCalculator(int argc, char** argv) {
     return kUsageOrIoError;
   }
 
-  std::string text;
-  if (path == "-") {
-    if (!ReadAll(std::cin, text)) {
-      std::cerr << "ostrel-calc: cannot read standard input\n";
-      return kUsageOrIoError;
-    }
-  } else {
-    std::ifstream file(path, std::ios::binary);
-    if (!file || !ReadAll(file, text)) {
-      std::cerr << "ostrel-calc: cannot read " << path << "\n";
-      return kUsageOrIoError;
-    }
-  }
-
-  auto read = ostrel::ReadAssessmentFile(text);
-  if (const auto* error = std::get_if<std::string>(&read)) {
-    std::cerr << *error << '\n';
-    return kRefused;
-  }
+  auto read = ReadFile(path);
+  if (const int* status = std::get_if<int>(&read)) return *status;
   const auto& file = std::get<ostrel::AssessmentFile>(read);
   if (saveTo) return Save(file, *saveTo);
   if (!json) return Summaries(file);

@@ -71,17 +71,4 @@ std::vector<MeasureChange> Changes(const Situation& now, const States& states) {
   return out;
 }
 
-void ApplyStates(Session& s, const Situation& now, const States& states) {
-  for (int slot = 0; slot < kSlotCount; ++slot) {
-    const int state = states[slot];
-    if (state == now.current[slot]) continue;
-    if (slot == kTouchAndStep) {
-      SetCheck2(s, false);
-      for (int box = 0; box < 3; ++box) SetCheck3(s, box, (state & (1 << box)) != 0);
-    } else {
-      ClickOption(s, SlotKey(slot), state);
-    }
-  }
-}
-
 }  // namespace ostrel::advisor

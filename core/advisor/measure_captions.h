@@ -35,8 +35,4 @@ struct MeasureChange {
 };
 std::vector<MeasureChange> Changes(const Situation& now, const States& states);
 
-// Applies the states to a session as the user's clicks and ticks would, so
-// that the session then holds that set of measures (not yet walked).
-void ApplyStates(Session& s, const Situation& now, const States& states);
-
 }  // namespace ostrel::advisor

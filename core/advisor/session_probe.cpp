@@ -24,8 +24,7 @@ Situation SituationOf(const Session& s) {
   return now;
 }
 
-Walked Walk(const Session& prepared, const Situation& now, const States& states) {
-  Session s = prepared;
+void ApplyStates(Session& s, const Situation& now, const States& states) {
   for (int slot = 0; slot < kSlotCount; ++slot) {
     const int state = states[slot];
     if (state == now.current[slot]) continue;
@@ -36,6 +35,11 @@ Walked Walk(const Session& prepared, const Situation& now, const States& states)
       ClickOption(s, SlotKey(slot), state);
     }
   }
+}
+
+Walked Walk(const Session& prepared, const Situation& now, const States& states) {
+  Session s = prepared;
+  ApplyStates(s, now, states);
   Walked w;
   w.accepted = !WalkToResults(s);
   w.record = s.record;

@@ -35,4 +35,8 @@ struct Walked {
 };
 Walked Walk(const Session& prepared, const Situation& now, const States& states);
 
+// Applies the states to a session as the user's clicks and ticks would, so
+// that the session then holds that set of measures (not yet walked).
+void ApplyStates(Session& s, const Situation& now, const States& states);
+
 }  // namespace ostrel::advisor

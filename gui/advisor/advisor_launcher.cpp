@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "core/advisor/measure_captions.h"
+#include "core/advisor/session_probe.h"
 #include "core/document/document.h"
 #include "gui/advisor/advisor_dialog.h"
 #include "gui/advisor/compare_variants_dialog.h"

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "core/advisor/measure_captions.h"
+#include "core/advisor/session_probe.h"
 #include "core/display/result_rows.h"
 #include "tests/core/advisor/advisor_fixture.h"
 
