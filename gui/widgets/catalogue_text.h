@@ -24,6 +24,13 @@ inline QString UnbrokenReference(std::string_view caption) {
   for (qsizetype i = 0; i < text.size(); ++i) {
     if (text[i] == QLatin1Char(' ') && i != at) text[i] = QChar(0x00A0);
   }
+  // Qt's line breaking also breaks after the point of "D.2" and the hyphen of
+  // "62305-2"; a word joiner there keeps the reference whole.
+  for (qsizetype i = text.size() - 2; i >= 0; --i) {
+    const QChar c = text[i];
+    if (c == QLatin1Char('.') || c == QLatin1Char('-') || c == QLatin1Char('/'))
+      text.insert(i + 1, QChar(0x2060));
+  }
   return text;
 }
 
