@@ -8,13 +8,29 @@
 
 namespace ostrel {
 
+namespace {
+
+// The module next to the program, else where the installation puts it;
+// loaded once and kept for the rest of the run, as its functions are.
+QLibrary* PrintModule() {
+  static QLibrary* const module = []() -> QLibrary* {
+    const QDir here(QCoreApplication::applicationDirPath());
+    for (const QString& dir :
+         {here.path(), here.filePath(QStringLiteral(OSTREL_PRINT_MODULE_DIR))}) {
+      auto* library = new QLibrary(QDir(dir).filePath(QLatin1String(kPrintModuleName)));
+      if (library->load()) return library;
+      delete library;
+    }
+    return nullptr;
+  }();
+  return module;
+}
+
+}  // namespace
+
 void* ResolvePrintModule(const char* symbol) {
-  const QDir here(QCoreApplication::applicationDirPath());
-  for (const QString& dir : {here.path(), here.filePath(QStringLiteral(OSTREL_PRINT_MODULE_DIR))}) {
-    QLibrary module(QDir(dir).filePath(QLatin1String(kPrintModuleName)));
-    if (QFunctionPointer f = module.resolve(symbol)) return reinterpret_cast<void*>(f);
-  }
-  return nullptr;
+  QLibrary* module = PrintModule();
+  return module ? reinterpret_cast<void*>(module->resolve(symbol)) : nullptr;
 }
 
 }  // namespace ostrel
