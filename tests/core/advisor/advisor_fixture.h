@@ -8,6 +8,7 @@
 #include "core/advisor/advisor.h"
 #include "core/document/document.h"
 #include "core/session/session.h"
+#include "tests/support/three_lines.h"
 
 namespace ostrel::testing {
 
@@ -20,16 +21,7 @@ inline Session Prepared(std::string_view document) {
   return s;
 }
 
-// Small assessments with every line present and measures still to take.
-// A 20 x 30 x 15 m building, Ng 4, an overhead power line, a buried second
-// power line and an overhead telecommunication line, all at their start
-// choices (unscreened protection, no SPD, no LPS).
-inline constexpr std::string_view kThreeLines = R"({
-  "Option99": 0, "Text1": ["15", "20", "30", "0", "0", "0", "0", "0"],
-  "Option36": 0, "Text6": "4",
-  "Option6": 0, "Option37": 0, "Option40": 1, "Option44": 0,
-  "Option15": 1, "Option16": 2, "Option17": 2, "Option18": 2, "Option21": 2, "Option22": 2
-})";
+// Small assessments with measures still to take; kThreeLines has every line.
 
 // A hospital with low panic, Ng 2, one overhead power line, some measures
 // already there: SPD class III-IV, LPS class III, warning notices ticked.

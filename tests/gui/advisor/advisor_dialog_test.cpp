@@ -18,22 +18,20 @@
 #include "gui/advisor/advisor_launcher.h"
 #include "gui/advisor/compare_variants_dialog.h"
 #include "tests/support/form1_driver.h"
+#include "tests/support/three_lines.h"
 
 using namespace ostrel;
 using namespace ostrel::ui_test;
 
 namespace {
 
-// A 20 x 30 x 15 m building, Ng 4, three lines at their start choices: R1 and
-// R4 too high, no measures yet.
-constexpr const char* kThreeLines = R"({
-  "Option99": 0, "Text1": ["15", "20", "30", "0", "0", "0", "0", "0"],
-  "Option36": 0, "Text6": "4",
-  "Option6": 0, "Option37": 0, "Option40": 1, "Option44": 0,
-  "Option15": 1, "Option16": 2, "Option17": 2, "Option18": 2, "Option21": 2, "Option22": 2
-})";
+using ostrel::testing::kThreeLines;
 
-Session Prepared(const char* document) {
+QString ThreeLines() {
+  return QString::fromLatin1(kThreeLines.data(), static_cast<qsizetype>(kThreeLines.size()));
+}
+
+Session Prepared(std::string_view document) {
   Session s;
   StartSession(s);
   ApplyDocument(s, document);
@@ -68,7 +66,7 @@ class AdvisorDialogTest : public QObject {
   void fromPageToComparison() {
     Wizard w(WithResultPages{});
     QVERIFY(w.exposed);
-    QVERIFY(w.load(QString::fromLatin1(kThreeLines)));
+    QVERIFY(w.load(ThreeLines()));
     QVERIFY(w.walkTo(Command1(27)));
     const Session& s = w.form->session();
     QVERIFY(s.structureVerdicts.exceeds[0]);
@@ -188,7 +186,7 @@ class AdvisorDialogTest : public QObject {
   // opens the same advisor; the line totals are targets there.
   void fromServicePage() {
     Wizard w(WithResultPages{});
-    QVERIFY(w.load(QString::fromLatin1(kThreeLines)));
+    QVERIFY(w.load(ThreeLines()));
     QVERIFY(w.walkTo(Command1(29)));
     const Session& s = w.form->session();
     // Each line's frame names the largest components of its risks too high.
@@ -218,7 +216,7 @@ class AdvisorDialogTest : public QObject {
   // dialog show in its list. Unticking a measure keeps it out of the search.
   void costsAndTicks() {
     Wizard w(WithResultPages{});
-    QVERIFY(w.load(QString::fromLatin1(kThreeLines)));
+    QVERIFY(w.load(ThreeLines()));
     QVERIFY(w.walkTo(Command1(27)));
     AdvisorDialog* dialog = OpenedAdvisor(w, 0);
     QVERIFY(dialog);

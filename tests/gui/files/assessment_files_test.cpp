@@ -32,6 +32,7 @@
 #include "gui/results/result_pages.h"
 #include "gui/windows/title_window.h"
 #include "tests/support/form1_driver.h"
+#include "tests/support/three_lines.h"
 
 using namespace ostrel;
 using namespace ostrel::ui_test;
@@ -72,14 +73,7 @@ QString Texts(const RecordingBoxes& boxes) {
   return all.join(QStringLiteral(" | "));
 }
 
-// A building with R1, R4 and the lines' R'4 too high and no measures yet; R'4
-// of the third line cannot be brought down.
-constexpr const char* kThreeLines = R"({
-  "Option99": 0, "Text1": ["15", "20", "30", "0", "0", "0", "0", "0"],
-  "Option36": 0, "Text6": "4",
-  "Option6": 0, "Option37": 0, "Option40": 1, "Option44": 0,
-  "Option15": 1, "Option16": 2, "Option17": 2, "Option18": 2, "Option21": 2, "Option22": 2
-})";
+using ostrel::testing::kThreeLines;
 
 // Saves a picture of the widget when OSTREL_GRAB_DIR names a folder.
 void Grab(QWidget* w, const char* name) {
@@ -404,7 +398,8 @@ class AssessmentFilesTest : public QObject {
   // comparison lists both; one undo takes it away. Costs edited for the
   // advisor are the file's, undoable too.
   void advisedVariantJoinsTheFile() {
-    WriteAll(at("lines.ostrel"), kThreeLines);
+    WriteAll(at("lines.ostrel"),
+             QByteArray(kThreeLines.data(), static_cast<qsizetype>(kThreeLines.size())));
     Window w;
     QVERIFY(w.files.openPath(at("lines.ostrel")));
     QVERIFY(Click(w.form.get(), "FindMeasures(0)"));
