@@ -522,23 +522,29 @@ void ClickOption(Session& s, int group, int index) {
           OptionGroups()[static_cast<std::size_t>(group)].options.size()) {
     return;
   }
+  if (s.selected[static_cast<std::size_t>(group)] != index) ForgetResults(s);
   s.selected[static_cast<std::size_t>(group)] = index;
   RunChoiceHandling(s, group, index);
 }
 
 void SetCheck2(Session& s, bool ticked) {
+  if (s.Check2 != ticked) ForgetResults(s);
   s.Check2 = ticked;
   // The other measures count only without "No protection measures"; their ticks stay.
   for (std::size_t i = 0; i < 3; ++i) Show(s, kCheck3 + i, !ticked);
 }
 
 void SetCheck3(Session& s, int index, bool ticked) {
-  if (index >= 0 && index < 3) s.Check3[static_cast<std::size_t>(index)] = ticked;
+  if (index < 0 || index >= 3) return;
+  bool& check = s.Check3[static_cast<std::size_t>(index)];
+  if (check != ticked) ForgetResults(s);
+  check = ticked;
 }
 
 void ChooseCounty(Session& s, int index) {
-  if (index >= 0 && static_cast<std::size_t>(index) < catalogue::Counties().size())
-    s.Combo1 = index;
+  if (index < 0 || static_cast<std::size_t>(index) >= catalogue::Counties().size()) return;
+  if (s.Combo1 != index) ForgetResults(s);
+  s.Combo1 = index;
 }
 
 std::string_view TypedBoxName(int box) {
@@ -571,14 +577,27 @@ const std::string& TypedText(const Session& s, int box) {
 }
 
 void SetTypedText(Session& s, int box, std::string_view text) {
-  if (box >= 0 && box < kTypedBoxCount) TypedTextOf(s, box) = text;
+  if (box < 0 || box >= kTypedBoxCount) return;
+  std::string& typed = TypedTextOf(s, box);
+  if (typed != text) ForgetResults(s);
+  typed = text;
 }
 
 void SetScroll(Session& s, std::string_view name, int value) {
   const int i = ScrollIndex(name);
   if (i < 0) return;
   const auto& b = catalogue::ScrollBars()[static_cast<std::size_t>(i)];
-  s.scroll[static_cast<std::size_t>(i)] = std::clamp(value, b.minimum, b.maximum);
+  int& scroll = s.scroll[static_cast<std::size_t>(i)];
+  const int clamped = std::clamp(value, b.minimum, b.maximum);
+  if (scroll != clamped) ForgetResults(s);
+  scroll = clamped;
+}
+
+void ForgetResults(Session& s) {
+  s.resultsHeld = ResultPage::kNone;
+  // Results of other inputs cannot be chosen by their tab; shown, they stay
+  // until the press that leaves them.
+  if (s.SSTab1.current != kResultsTab) s.SSTab1.enabled[kResultsTab] = false;
 }
 
 int ScrollValue(const Session& s, std::string_view name) {
@@ -622,6 +641,15 @@ PressOutcome Press(Session& s, Button button, char separator) {
   Assessment& a = s.record;
   const Tables& t = T();
   const Choices c = ChoicesOf(s);
+  // A "Next >>" of the walk computes its page again: the result pages after
+  // it are no longer held until their own presses compute them.
+  const WalkStep* step = StepOf(button);
+  if (step && step->shows <= ResultPage::kCalculatedParameters) {
+    ForgetResults(s);
+  } else if (step) {
+    s.resultsHeld =
+        std::min(s.resultsHeld, static_cast<ResultPage>(static_cast<int>(step->shows) - 1));
+  }
   using B = Button;
   switch (button) {
     case B::kBackToTitle:
@@ -791,6 +819,7 @@ PressOutcome Press(Session& s, Button button, char separator) {
       Reset(s.SSTab3);
       break;
   }
+  if (step && step->shows != ResultPage::kNone) s.resultsHeld = step->shows;
   return out;
 }
 

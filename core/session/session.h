@@ -56,7 +56,25 @@ struct Session {
 
   StructureVerdicts structureVerdicts;
   ServiceVerdicts serviceVerdicts;
+
+  // The last result page, in walk order, whose values the record holds for the
+  // inputs as they stand: set by the press that computes it, cleared by any
+  // earlier "Next >>" and by every change of an input. The result pages show
+  // only what is held, so a session never shows results of other inputs.
+  ResultPage resultsHeld = ResultPage::kNone;
 };
+
+// The tab of "7. Results" in SSTab1.
+inline constexpr int kResultsTab = 6;
+
+// Whether the record holds the values of result page `page` for the present inputs.
+inline bool HoldsResults(const Session& s, ResultPage page) {
+  return page != ResultPage::kNone && s.resultsHeld >= page;
+}
+
+// The inputs changed: no result page is held any more, and the results tab
+// cannot be chosen until a press computes them again.
+void ForgetResults(Session& s);
 
 // Prepares a run: start values, start selections, first page.
 void StartSession(Session& s);

@@ -124,4 +124,9 @@ void OpenComparison(Form1& form) {
   dialog->activateWindow();
 }
 
+void RefreshComparison(Form1& form) {
+  auto* dialog = form.findChild<CompareVariantsDialog*>(QStringLiteral("CompareVariantsDialog"));
+  if (dialog && dialog->isVisible()) dialog->setVariants(HostOf(form).variants());
+}
+
 }  // namespace ostrel

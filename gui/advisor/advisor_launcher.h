@@ -42,6 +42,9 @@ void OpenAdvisor(Form1& form);
 // "Compare variants": opens (or brings forward and refreshes) the comparison
 // of the host's variants.
 void OpenComparison(Form1& form);
+// Brings an open comparison up to date with the host's variants; nothing when
+// none is open.
+void RefreshComparison(Form1& form);
 
 // The assessment with a set of measures applied, walked to its results.
 Session AdvisedVariant(const Session& walked, const advisor::Situation& now,

@@ -46,6 +46,8 @@ void CompareVariantsDialog::setVariants(
     headers << Q(comparison_.variants[static_cast<std::size_t>(n)]);
     if (n > 0) headers << QStringLiteral("against %1").arg(Q(comparison_.variants.front()));
   }
+  // Fewer variants than last time leave no columns of the old ones behind.
+  table_->setColumnCount(static_cast<int>(headers.size()));
   table_->setHeaderLabels(headers);
 
   QTreeWidgetItem* total = nullptr;

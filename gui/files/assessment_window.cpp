@@ -22,6 +22,7 @@
 #include "core/document/document.h"
 #include "core/report/report.h"
 #include "core/session/replay.h"
+#include "gui/advisor/advisor_launcher.h"
 #include "gui/files/file_io.h"
 #include "gui/files/project_dialog.h"
 #include "gui/files/undo_commands.h"
@@ -106,6 +107,8 @@ AssessmentWindow::AssessmentWindow(Form1& form, QObject* parent)
     connect(box, &QLineEdit::editingFinished, this, [this] { ++editRun_; });
   }
   connect(undo_, &QUndoStack::cleanChanged, this, &AssessmentWindow::refresh);
+  // Every change, its undo and redo reach an open comparison of the variants.
+  connect(undo_, &QUndoStack::indexChanged, this, [this] { RefreshComparison(form_); });
   form_.installEventFilter(this);
   choosePath = [this](bool forSaving) {
     const QString filter = QStringLiteral("Ostrel assessments (*.ostrel);;All files (*)");
@@ -305,6 +308,7 @@ void AssessmentWindow::refresh() {
   form_.setWindowTitle(windowTitle());
   const VariantState& v = model_.shown();
   for (QPushButton* b : backButtons_) b->setVisible(v.resultsReached);
+  RefreshComparison(form_);
   emit changed();
 }
 

@@ -348,6 +348,7 @@ void Form1::sync() {
   {
     const QScopedValueRollback<bool> writing(syncing_, true);
     syncWidgets();
+    showHeldResults();
   }
   emit sessionChanged();
 }
@@ -451,21 +452,15 @@ void Form1::clickOption(const QString& array, int index) {
   emit inputChanged(before, array);
 }
 
-void Form1::showResults(ResultPage page) {
-  if (!results_) return;
-  switch (page) {
-    case ResultPage::kCalculatedParameters:
-      results_->showCalculatedParameters(session_);
-      break;
-    case ResultPage::kStructureRisks:
-      results_->showStructureRisks(session_);
-      break;
-    case ResultPage::kServiceRisks:
-      results_->showServiceRisks(session_);
-      break;
-    case ResultPage::kNone:
-      break;
-  }
+// The one writer of the result pages: whenever the results tab shows, each
+// page the session holds is filled from it, so whatever replaced the session
+// (a press, another variant, an undo) the pages show its own results.
+void Form1::showHeldResults() {
+  if (!results_ || session_.SSTab1.current != kResultsTab) return;
+  if (HoldsResults(session_, ResultPage::kCalculatedParameters))
+    results_->showCalculatedParameters(session_);
+  if (HoldsResults(session_, ResultPage::kStructureRisks)) results_->showStructureRisks(session_);
+  if (HoldsResults(session_, ResultPage::kServiceRisks)) results_->showServiceRisks(session_);
 }
 
 void Form1::press(Button b) {
@@ -475,9 +470,6 @@ void Form1::press(Button b) {
     boxes_->warning(this, QStringLiteral("Error"), QString::fromStdString(out.warning));
     return;
   }
-  if (const WalkStep* step = StepOf(b)) showResults(step->shows);
-  // A replay fills every result page it passes.
-  for (const WalkStep& step : ReplayOf(b)) showResults(step.shows);
   if (out.effect == PressEffect::kShowTitle) emit titleRequested();
   if (out.effect == PressEffect::kExit) emit exitRequested();
 }

@@ -27,16 +27,16 @@ class Form1;
 class MessageBoxes;
 class OptionGroupBox;
 
-// The pages of "7. Results": they fill their labels from the session after
-// the presses that compute or show results.
+// The pages of "7. Results": they fill their labels from a session that holds
+// their results (HoldsResults).
 class ResultPages {
  public:
   virtual ~ResultPages() = default;
   // Builds the nested tab set SSTab4 and its three pages into page 7.
   virtual void build(Form1& form, QWidget* page7) = 0;
-  virtual void showCalculatedParameters(const Session& s) = 0;  // after "Next >>" on 6.4
-  virtual void showStructureRisks(const Session& s) = 0;        // after "Next >>" on 7.1
-  virtual void showServiceRisks(const Session& s) = 0;          // after "Next >>" on 7.2
+  virtual void showCalculatedParameters(const Session& s) = 0;  // computed by "Next >>" on 6.4
+  virtual void showStructureRisks(const Session& s) = 0;        // computed by "Next >>" on 7.1
+  virtual void showServiceRisks(const Session& s) = 0;          // computed by "Next >>" on 7.2
 };
 
 // The wizard window "Ostrel": seven pages in the tab set SSTab1, with nested tab
@@ -117,7 +117,7 @@ class Form1 : public QWidget {
   void syncWidgets();
   // The text of the box beside scroll bar `name` as a typed value for the bar.
   void takeScrollText(const std::string& name, QLineEdit* box);
-  void showResults(ResultPage page);
+  void showHeldResults();
 
   Session session_;
   std::unique_ptr<ResultPages> results_;
