@@ -134,7 +134,7 @@ int Summaries(const ostrel::AssessmentFile& file) {
   std::string text;
   for (std::size_t i = 0; i < file.variants.size(); ++i) {
     const ostrel::Variant& v = file.variants[i];
-    const ostrel::Evaluation e = ostrel::Evaluate(v.inputs);
+    const ostrel::Evaluation e = ostrel::Evaluate(v.inputs, file.method);
     if (named) text += (i ? "\n" : "") + std::string("Variant: ") + v.name + "\n\n";
     if (e.error) {
       std::cerr << (named ? "variant \"" + v.name + "\": " : "") << RefusalLine(e) << '\n';
@@ -320,7 +320,7 @@ int RunCalculator(int argc, char** argv) {
       return kRefused;
     }
   }
-  const ostrel::Evaluation e = ostrel::Evaluate(chosen->inputs);
+  const ostrel::Evaluation e = ostrel::Evaluate(chosen->inputs, file.method);
   if (e.error) {
     std::cerr << RefusalLine(e) << '\n';
     return kRefused;

@@ -4,6 +4,8 @@
 #include <limits>
 
 #include "core/display/risk_display.h"
+#include "core/engine/risks.h"
+#include "core/session/session.h"
 
 namespace ostrel::advisor {
 
@@ -76,8 +78,8 @@ std::vector<Family> Families() {
 }
 
 // Components U, V, W through each line, as the engine sums them.
-double ThroughLines(const A& a, const double* f, int factor, double L) {
-  const double p0 = (a.NDa + a.NL1) * f[fLine + factor] * L;
+double ThroughLines(const A& a, double NDa, const double* f, int factor, double L) {
+  const double p0 = (NDa + a.NL1) * f[fLine + factor] * L;
   const double p1 = a.NL2 * f[fLine + kPerLine + factor] * L;
   const double p2 = a.NL3 * f[fLine + 2 * kPerLine + factor] * L;
   return p0 + p1 + p2;
@@ -99,8 +101,8 @@ double NearLines(const A& a, const double* f, int factor, double L) {
 }
 
 // PU = PV x PA, per line, as the engine forms it.
-double ThroughLinesU(const A& a, const double* f, double L) {
-  const double p0 = (a.NDa + a.NL1) * (f[fLine + lPV] * f[fPA]) * L;
+double ThroughLinesU(const A& a, double NDa, const double* f, double L) {
+  const double p0 = (NDa + a.NL1) * (f[fLine + lPV] * f[fPA]) * L;
   const double p1 = a.NL2 * (f[fLine + kPerLine + lPV] * f[fPA]) * L;
   const double p2 = a.NL3 * (f[fLine + 2 * kPerLine + lPV] * f[fPA]) * L;
   return p0 + p1 + p2;
@@ -121,15 +123,16 @@ double LineTotal(const A& a, const double* f, int i, double LjB, double LjC, dou
 }
 
 // The engine's risk formulas over the factors, in the engine's order.
-void Combine(const A& a, const double* f, const std::array<bool, 3>& present, Risks& r) {
+void Combine(const A& a, double NDa, const double* f, const std::array<bool, 3>& present,
+             Risks& r) {
   {
     const double RA = a.ND * f[fPA] * f[fLA1];
     const double RB = a.ND * f[fPB] * f[fLB1];
     const double RC = a.ND * f[fPC] * a.LC1;
     const double RM = a.NM * f[fPM] * a.LM1;
-    const double RU = ThroughLinesU(a, f, f[fLU1]);
-    const double RV = ThroughLines(a, f, lPV, f[fLV1]);
-    const double RW = ThroughLines(a, f, lPW, a.LW1);
+    const double RU = ThroughLinesU(a, NDa, f, f[fLU1]);
+    const double RV = ThroughLines(a, NDa, f, lPV, f[fLV1]);
+    const double RW = ThroughLines(a, NDa, f, lPW, a.LW1);
     const double RZ = NearLines(a, f, lPZ, a.LZ1);
     const double dir = RA + RB + RC;
     const double indir = RM + RU + RV + RW + RZ;
@@ -139,8 +142,8 @@ void Combine(const A& a, const double* f, const std::array<bool, 3>& present, Ri
     const double RB = a.ND * f[fPB] * f[fLB2];
     const double RC = a.ND * f[fPC] * a.LC2;
     const double RM = a.NM * f[fPM] * a.LM2;
-    const double RV = ThroughLines(a, f, lPV, f[fLV2]);
-    const double RW = ThroughLines(a, f, lPW, a.LW2);
+    const double RV = ThroughLines(a, NDa, f, lPV, f[fLV2]);
+    const double RW = ThroughLines(a, NDa, f, lPW, a.LW2);
     const double RZ = NearLines(a, f, lPZ, a.LZ2);
     const double dir = RB + RC;
     const double indir = RM + RV + RW + RZ;
@@ -148,7 +151,7 @@ void Combine(const A& a, const double* f, const std::array<bool, 3>& present, Ri
   }
   {
     const double RB = a.ND * f[fPB] * f[fLB3];
-    const double RV = ThroughLines(a, f, lPV, f[fLV3]);
+    const double RV = ThroughLines(a, NDa, f, lPV, f[fLV3]);
     r[kR3] = RV + RB;
   }
   {
@@ -156,9 +159,9 @@ void Combine(const A& a, const double* f, const std::array<bool, 3>& present, Ri
     const double RB = a.ND * f[fPB] * f[fLB4];
     const double RC = a.ND * f[fPC] * a.LC4;
     const double RM = a.NM * f[fPM] * a.LM4;
-    const double RU = ThroughLinesU(a, f, f[fLU4]);
-    const double RV = ThroughLines(a, f, lPV, f[fLV4]);
-    const double RW = ThroughLines(a, f, lPW, a.LW4);
+    const double RU = ThroughLinesU(a, NDa, f, f[fLU4]);
+    const double RV = ThroughLines(a, NDa, f, lPV, f[fLV4]);
+    const double RW = ThroughLines(a, NDa, f, lPW, a.LW4);
     const double RZ = NearLines(a, f, lPZ, a.LZ4);
     const double dir = RA + RB + RC;
     const double indir = RM + RU + RV + RW + RZ;
@@ -203,6 +206,7 @@ RiskModel::RiskModel(const Session& prepared, const Situation& now,
     : present_(now.linePresent) {
   const Walked w = Walk(prepared, now, now.current);
   base_ = w.record;
+  ndaLine1_ = AdjacentFlashesOnLine1(base_.NDa, present_[0], prepared.method);
   accepted_ = w.accepted;
   tables_.resize(kFactorCount);
   monotone_.fill(true);
@@ -313,7 +317,7 @@ void RiskModel::Evaluate(const std::array<int, kSlotCount>& index, int depth, Ri
     f[i] = t.least[static_cast<std::size_t>(t.decidedAt[static_cast<std::size_t>(depth)])]
                   [static_cast<std::size_t>(e)];
   }
-  Combine(base_, f, present_, out);
+  Combine(base_, ndaLine1_, f, present_, out);
 }
 
 }  // namespace ostrel::advisor

@@ -65,6 +65,7 @@ class RiskModel {
     std::array<int, kSlotCount + 1> decidedAt{};  // number of decided slots at each depth
   };
   Assessment base_;
+  double ndaLine1_ = 0;  // the flashes to the adjacent structure counted on line 1
   bool accepted_ = true;
   std::vector<Table> tables_;  // by factor, see risk_model.cpp
   std::array<bool, kSlotCount> monotone_{};

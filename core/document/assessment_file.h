@@ -7,6 +7,8 @@
 #include <variant>
 #include <vector>
 
+#include "core/method/method.h"
+
 namespace ostrel {
 
 struct Session;
@@ -54,6 +56,7 @@ struct AssessmentFile {
   std::optional<int> format;  // "Format" as written; absent in older documents
   std::optional<ProjectInfo> project;
   std::optional<std::vector<ControlCosts>> costs;  // in catalogue order
+  Method method;                                   // "Method"; the original rules when absent
   bool hasVariantsKey = false;    // the file's own form: "Variants" or control keys at the top
   std::vector<Variant> variants;  // at least one; one named "Assessment" without "Variants"
 };

@@ -132,9 +132,10 @@ Evaluation Evaluate(std::string_view json) {
   return e;
 }
 
-Evaluation Evaluate(const VariantInputs& inputs) {
+Evaluation Evaluate(const VariantInputs& inputs, const Method& method) {
   Evaluation e;
   StartSession(e.session);
+  e.session.method = method;
   ApplyInputs(e.session, inputs);
   e.error = WalkToResults(e.session);
   if (e.error) e.refusedBox = RefusedBox(e.session, *e.error);

@@ -26,14 +26,15 @@ std::optional<std::string> ApplyDocument(Session& s, std::string_view json);
 // page. A typed value that is refused leaves its warning text.
 std::optional<std::string> WalkToResults(Session& s);
 
-// Both of the above on a new session.
+// Both of the above on a new session: every quantity of one variant computed
+// from its inputs by the method's rules.
 struct Evaluation {
   Session session;
   std::optional<std::string> error;  // refused document or refused box
   std::string refusedBox;            // "adjacent structure, Text28[0]" for a refused box
 };
-Evaluation Evaluate(std::string_view json);
-Evaluation Evaluate(const VariantInputs& inputs);
+Evaluation Evaluate(std::string_view json);  // by the file's own method
+Evaluation Evaluate(const VariantInputs& inputs, const Method& method);
 
 // The start-state document with every key, pretty-printed.
 std::string TemplateDocument();

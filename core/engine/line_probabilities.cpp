@@ -82,8 +82,8 @@ void ComputeLineProbabilities(Assessment& a, const Choices& c) {
   }
 }
 
-void ComputeProbabilities(Assessment& a, const Choices& c) {
-  ComputeStructureProbabilities(a, c);
+void ComputeProbabilities(Assessment& a, const Choices& c, const Method& m) {
+  ComputeStructureProbabilities(a, c, m);
   ComputeLineProbabilities(a, c);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/method/method.h"
 #include "core/record/assessment.h"
 #include "core/record/choices.h"
 
@@ -17,6 +18,6 @@ void InterpolateFailureProbability(Assessment& a, double Ia);
 double FailureProbability(double Ia);
 
 // The whole probability step of the protection measures page, in its order.
-void ComputeProbabilities(Assessment& a, const Choices& c);
+void ComputeProbabilities(Assessment& a, const Choices& c, const Method& m);
 
 }  // namespace ostrel

@@ -12,8 +12,9 @@ using A = Assessment;
 // Components U, V and W through each line: N x P x L per line, then their sum.
 // The adjacent structure stands at the far end of line 1, so flashes to it
 // reach the structure along line 1 and nowhere else.
-void ThroughLines(Assessment& a, const Field (&P)[3], double L, const Field (&part)[3], Field sum) {
-  a.*part[0] = (a.NDa + a.NL1) * a.*P[0] * L;
+void ThroughLines(Assessment& a, double NDa, const Field (&P)[3], double L, const Field (&part)[3],
+                  Field sum) {
+  a.*part[0] = (NDa + a.NL1) * a.*P[0] * L;
   a.*part[1] = a.NL2 * a.*P[1] * L;
   a.*part[2] = a.NL3 * a.*P[2] * L;
   a.*sum = a.*part[0] + a.*part[1] + a.*part[2];
@@ -82,37 +83,43 @@ constexpr LineRisk kType4[3] = {
 
 }  // namespace
 
-void ComputeRisks(Assessment& a, const Choices& c) {
+double AdjacentFlashesOnLine1(double NDa, bool line1Present, const Method& m) {
+  if (m.adjacentStructure == AdjacentStructureRule::kThroughPresentLine && !line1Present) return 0;
+  return NDa;
+}
+
+void ComputeRisks(Assessment& a, const Choices& c, const Method& m) {
+  const double NDa = AdjacentFlashesOnLine1(a.NDa, Line1Present(c), m);
   // Loss of human life.
   a.RA1 = a.ND * a.PA * a.LA1;
   a.RB1 = a.ND * a.PB * a.LB1;
   a.RC1 = a.ND * a.PC * a.LC1;
   a.RM1 = a.NM * a.PM * a.LM1;
-  ThroughLines(a, kPU, a.LU1, {&A::RU11, &A::RU12, &A::RU13}, &A::RU1);
-  ThroughLines(a, kPV, a.LV1, {&A::RV11, &A::RV12, &A::RV13}, &A::RV1);
-  ThroughLines(a, kPW, a.LW1, {&A::RW11, &A::RW12, &A::RW13}, &A::RW1);
+  ThroughLines(a, NDa, kPU, a.LU1, {&A::RU11, &A::RU12, &A::RU13}, &A::RU1);
+  ThroughLines(a, NDa, kPV, a.LV1, {&A::RV11, &A::RV12, &A::RV13}, &A::RV1);
+  ThroughLines(a, NDa, kPW, a.LW1, {&A::RW11, &A::RW12, &A::RW13}, &A::RW1);
   NearLines(a, a.LZ1, {&A::RZ11, &A::RZ12, &A::RZ13}, &A::RZ1);
 
   // Loss of essential public services: no touch and step voltages.
   a.RB2 = a.ND * a.PB * a.LB2;
   a.RC2 = a.ND * a.PC * a.LC2;
   a.RM2 = a.NM * a.PM * a.LM2;
-  ThroughLines(a, kPV, a.LV2, {&A::RV21, &A::RV22, &A::RV23}, &A::RV2);
-  ThroughLines(a, kPW, a.LW2, {&A::RW21, &A::RW22, &A::RW23}, &A::RW2);
+  ThroughLines(a, NDa, kPV, a.LV2, {&A::RV21, &A::RV22, &A::RV23}, &A::RV2);
+  ThroughLines(a, NDa, kPW, a.LW2, {&A::RW21, &A::RW22, &A::RW23}, &A::RW2);
   NearLines(a, a.LZ2, {&A::RZ21, &A::RZ22, &A::RZ23}, &A::RZ2);
 
   // Loss of cultural heritage: physical damage only.
   a.RB3 = a.ND * a.PB * a.LB3;
-  ThroughLines(a, kPV, a.LV3, {&A::RV31, &A::RV32, &A::RV33}, &A::RV3);
+  ThroughLines(a, NDa, kPV, a.LV3, {&A::RV31, &A::RV32, &A::RV33}, &A::RV3);
 
   // Economic loss.
   a.RA4 = a.ND * a.PA * a.LA4;
   a.RB4 = a.ND * a.PB * a.LB4;
   a.RC4 = a.ND * a.PC * a.LC4;
   a.RM4 = a.NM * a.PM * a.LM4;
-  ThroughLines(a, kPU, a.LU4, {&A::RU41, &A::RU42, &A::RU43}, &A::RU4);
-  ThroughLines(a, kPV, a.LV4, {&A::RV41, &A::RV42, &A::RV43}, &A::RV4);
-  ThroughLines(a, kPW, a.LW4, {&A::RW41, &A::RW42, &A::RW43}, &A::RW4);
+  ThroughLines(a, NDa, kPU, a.LU4, {&A::RU41, &A::RU42, &A::RU43}, &A::RU4);
+  ThroughLines(a, NDa, kPV, a.LV4, {&A::RV41, &A::RV42, &A::RV43}, &A::RV4);
+  ThroughLines(a, NDa, kPW, a.LW4, {&A::RW41, &A::RW42, &A::RW43}, &A::RW4);
   NearLines(a, a.LZ4, {&A::RZ41, &A::RZ42, &A::RZ43}, &A::RZ4);
 
   // The lines' own risks; a line that is absent has none.

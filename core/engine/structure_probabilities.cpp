@@ -16,6 +16,8 @@ constexpr std::array<double, 4> kUw = {1.5, 2.5, 4, 6};
 constexpr double kPld[4][3] = {{0.4, 0.8, 1}, {0.2, 0.6, 0.95}, {0.04, 0.3, 0.9}, {0.02, 0.1, 0.8}};
 constexpr double kPli[4][3] = {
     {0.02, 0.04, 0.15}, {0.008, 0.02, 0.06}, {0.004, 0.008, 0.03}, {0.002, 0.004, 0.02}};
+// PLI of a line without a screen, by Uw.
+constexpr double kPliUnscreened[4] = {1, 0.4, 0.2, 0.1};
 
 double Lookup(const double (&table)[4][3], double Uw, double Rs, double unchanged) {
   const std::size_t column = Rs <= 1 ? 0 : (Rs <= 5 ? 1 : 2);
@@ -45,12 +47,19 @@ double LookupPLI(double Uw, double Rs, double unchanged) {
   return Lookup(kPli, Uw, Rs, unchanged);
 }
 
-double BetterSpdRule(double x, const Assessment& a, const Choices& c) {
-  if (c.Option13 != kBetterSpd) return x;
+double LookupUnscreenedPLI(double Uw, double unchanged) {
+  for (std::size_t row = 0; row < kUw.size(); ++row) {
+    if (Uw == kUw[row]) return kPliUnscreened[row];
+  }
+  return unchanged;
+}
+
+double SpdRuleApplied(double x, const Assessment& a, const Choices& c, const Method& m) {
+  if (m.spd == SpdRule::kOriginal && c.Option13 != kBetterSpd) return x;
   return x < a.PSPD ? x : a.PSPD;
 }
 
-void ComputeStructureProbabilities(Assessment& a, const Choices& c) {
+void ComputeStructureProbabilities(Assessment& a, const Choices& c, const Method& m) {
   a.PC = a.PSPD;
   a.ru = a.ra;  // one choice of surface serves both reduction factors
 
@@ -63,9 +72,10 @@ void ComputeStructureProbabilities(Assessment& a, const Choices& c) {
 
   a.KMS = a.KS2 * a.KS1 * a.KS3 * a.KS4;
   a.PMS = InterpolatePMS(a.KMS);
-  a.PM = BetterSpdRule(a.PMS, a, c);
+  a.PM = SpdRuleApplied(a.PMS, a, c, m);
 
   struct Line {
+    int cable;
     double Assessment::*Uw;
     double Assessment::*Rs;
     double Assessment::*PLD;
@@ -75,23 +85,28 @@ void ComputeStructureProbabilities(Assessment& a, const Choices& c) {
     double Assessment::*PLI;
     double Assessment::*PZ;
   };
-  constexpr Line lines[] = {
-      {&Assessment::Uw1, &Assessment::Rs1, &Assessment::PLD1, &Assessment::PV1, &Assessment::PW1,
-       &Assessment::PU1, &Assessment::PLI1, &Assessment::PZ1},
-      {&Assessment::Uw2, &Assessment::Rs2, &Assessment::PLD2, &Assessment::PV2, &Assessment::PW2,
-       &Assessment::PU2, &Assessment::PLI2, &Assessment::PZ2},
-      {&Assessment::Uw3, &Assessment::Rs3, &Assessment::PLD3, &Assessment::PV3, &Assessment::PW3,
-       &Assessment::PU3, &Assessment::PLI3, &Assessment::PZ3},
+  const Line lines[] = {
+      {c.Option7, &Assessment::Uw1, &Assessment::Rs1, &Assessment::PLD1, &Assessment::PV1,
+       &Assessment::PW1, &Assessment::PU1, &Assessment::PLI1, &Assessment::PZ1},
+      {c.Option9, &Assessment::Uw2, &Assessment::Rs2, &Assessment::PLD2, &Assessment::PV2,
+       &Assessment::PW2, &Assessment::PU2, &Assessment::PLI2, &Assessment::PZ2},
+      {c.Option10, &Assessment::Uw3, &Assessment::Rs3, &Assessment::PLD3, &Assessment::PV3,
+       &Assessment::PW3, &Assessment::PU3, &Assessment::PLI3, &Assessment::PZ3},
+  };
+  // The unscreened row of the tables, where the method reads it so.
+  const auto unscreenedRow = [&](const Line& l) {
+    return m.unscreenedLine == UnscreenedLineRule::kUnscreenedRow && l.cable == kUnscreened;
   };
   for (const Line& l : lines) {
-    a.*l.PLD = LookupPLD(a.*l.Uw, a.*l.Rs, a.*l.PLD);
-    a.*l.PV = BetterSpdRule(a.*l.PLD, a, c);
+    a.*l.PLD = unscreenedRow(l) ? 1 : LookupPLD(a.*l.Uw, a.*l.Rs, a.*l.PLD);
+    a.*l.PV = SpdRuleApplied(a.*l.PLD, a, c, m);
     a.*l.PW = a.*l.PV;
     a.*l.PU = a.*l.PV * a.PA;
   }
   for (const Line& l : lines) {
-    a.*l.PLI = LookupPLI(a.*l.Uw, a.*l.Rs, a.*l.PLI);
-    a.*l.PZ = BetterSpdRule(a.*l.PLI, a, c);
+    a.*l.PLI = unscreenedRow(l) ? LookupUnscreenedPLI(a.*l.Uw, a.*l.PLI)
+                                : LookupPLI(a.*l.Uw, a.*l.Rs, a.*l.PLI);
+    a.*l.PZ = SpdRuleApplied(a.*l.PLI, a, c, m);
   }
 }
 

@@ -31,7 +31,7 @@ std::optional<std::string> InputFromFile(std::string_view text, ReportInput& out
   const AssessmentFile& file = std::get<AssessmentFile>(read);
   out.variants.clear();
   for (const ostrel::Variant& v : file.variants) {
-    Evaluation e = Evaluate(v.inputs);
+    Evaluation e = Evaluate(v.inputs, file.method);
     if (e.error) {
       if (!file.hasVariantsKey) return e.error;
       return "variant \"" + v.name + "\": " + *e.error;

@@ -740,7 +740,7 @@ PressOutcome Press(Session& s, Button button, char separator) {
       Move(s.SSTab1, 4, 3);
       break;
     case B::kNextFromProtection:
-      ComputeProbabilities(a, c);
+      ComputeProbabilities(a, c, s.method);
       Move(s.SSTab1, 4, 5);
       Reset(s.SSTab2);
       break;
@@ -771,7 +771,7 @@ PressOutcome Press(Session& s, Button button, char separator) {
     case B::kNextFromEconomicLoss:
       for (std::size_t i = 0; i < kCommand5Count; ++i) Show(s, kCommand5 + i, true);
       ComputeLossFactorsType4(a);
-      ComputeRisks(a, c);
+      ComputeRisks(a, c, s.method);
       Move(s.SSTab1, 5, 6);
       Reset(s.SSTab4);
       break;

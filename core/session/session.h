@@ -9,6 +9,7 @@
 #include "core/catalogue/option_group.h"
 #include "core/catalogue/scroll_bars.h"
 #include "core/display/risk_display.h"
+#include "core/method/method.h"
 #include "core/record/assessment.h"
 #include "core/record/choices.h"
 #include "core/session/buttons.h"
@@ -38,6 +39,8 @@ struct PressOutcome {
 // the calculator drives it directly.
 struct Session {
   Assessment record;
+  // The rules the presses compute by; one for every variant of a file.
+  Method method;
 
   std::array<int, catalogue::kOptionGroupCount> selected{};  // by option group, in catalogue order
   bool Check2 = true;

@@ -93,7 +93,8 @@ TEST(PlainDocument, ReadsAsTheFullReaderOrLeavesTheDocumentToIt) {
       EXPECT_EQ(e.error.value_or("(accepted)"), *message) << c.text.substr(0, 80);
     } else {
       EXPECT_EQ(Described(e),
-                Described(Evaluate(std::get<AssessmentFile>(file).variants.front().inputs)))
+                Described(Evaluate(std::get<AssessmentFile>(file).variants.front().inputs,
+                                   std::get<AssessmentFile>(file).method)))
           << c.text.substr(0, 80);
     }
   }

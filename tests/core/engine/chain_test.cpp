@@ -74,12 +74,12 @@ TEST(EngineChain, GabledHouseWithThreeLinesAndAnAdjacentSilo) {
   ComputeAi3(a, c);
   ComputeNL3(a);
   ComputeNI3(a);
-  ComputeProbabilities(a, c);
+  ComputeProbabilities(a, c, Method{});
   ComputeLossFactorsType1(a);
   ComputeLossFactorsType2(a);
   ComputeLossFactorsType3(a);
   ComputeLossFactorsType4(a);
-  ComputeRisks(a, c);
+  ComputeRisks(a, c, Method{});
 
   // Areas: the ridge band is wider than the eaves band.
   const double x = 6 * e.H2b - 6 * e.H1b - e.Wb;

@@ -133,7 +133,7 @@ TEST(EngineHandWorked, RisksFromTheirComponents) {
   a.PA = 0.1, a.PB = 0.05, a.PM = 0.01, a.PV1 = 0.02, a.PZ1 = 0.2;
   a.LA1 = 0.0001, a.LB1 = 0.1, a.LM1 = 0.001, a.LV1 = 0.1, a.LZ1 = 0.001;
   a.PjB1 = 0.5, a.PjZ1 = 0.3, a.LjB2 = 0.01, a.LjZ2 = 0.001;
-  ComputeRisks(a, c);
+  ComputeRisks(a, c, Method{});
 
   // RA1 = ND PA LA1 = 0.01 * 0.1 * 0.0001 = 1e-7
   ExpectHandValue(a.RA1, 1e-7);
@@ -159,7 +159,7 @@ TEST(EngineHandWorked, RisksFromTheirComponents) {
   ExpectHandValue(a.Rj21, 6.29e-4);
   // Flashes near line 1 that do not outnumber the flashes to it add nothing.
   a.NI1 = 0.07;
-  ComputeRisks(a, c);
+  ComputeRisks(a, c, Method{});
   EXPECT_EQ(a.RZ1, 0);
   EXPECT_EQ(a.RjZ21, 0);
 }

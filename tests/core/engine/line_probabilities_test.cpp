@@ -197,7 +197,7 @@ TEST(EngineLineProbabilities, WholeStepKeepsItsOrder) {
   a.Uw1 = 4, a.Rs1 = 0.8, a.Kd1 = 0.4, a.Kp1 = 0.6;
   a.Uw2 = 2.5, a.Rs2 = 3;
   a.Uw3 = 1.5, a.Rs3 = 7;
-  ComputeProbabilities(a, c);
+  ComputeProbabilities(a, c, Method{});
 
   // Structure half.
   EXPECT_EQ(a.PC, 0.003);

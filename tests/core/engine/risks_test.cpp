@@ -99,7 +99,7 @@ TEST_F(EngineRisks, EveryComponentAndTotalInItsWrittenOrder) {
     SetPresence(c, row.present);
     Assessment expected = a;
     reference::Risks(expected, row.present.line1, row.present.line2, row.present.line3);
-    ComputeRisks(a, c);
+    ComputeRisks(a, c, Method{});
     reference::ExpectSameRecord(a, expected);
   }
 }
@@ -107,7 +107,7 @@ TEST_F(EngineRisks, EveryComponentAndTotalInItsWrittenOrder) {
 TEST_F(EngineRisks, NearStrikesNotAboveLineStrikesGiveExactZero) {
   SetEvents(kCases[2].n);  // NI1 = NL1, NI2 < NL2
   SetPresence(c, {true, true, true});
-  ComputeRisks(a, c);
+  ComputeRisks(a, c, Method{});
   for (double z :
        {a.RZ11, a.RZ21, a.RZ41, a.RjZ21, a.RjZ41, a.RZ12, a.RZ22, a.RZ42, a.RjZ22, a.RjZ42}) {
     EXPECT_EQ(z, 0.0);
@@ -120,7 +120,7 @@ TEST_F(EngineRisks, NearStrikesNotAboveLineStrikesGiveExactZero) {
 TEST_F(EngineRisks, AdjacentStructureFeedsLineOneEvenWithoutLineOne) {
   SetEvents(kCases[3].n);
   SetPresence(c, {false, true, true});
-  ComputeRisks(a, c);
+  ComputeRisks(a, c, Method{});
   EXPECT_EQ(a.RU11, a.NDa * a.PU1 * a.LU1);
   EXPECT_EQ(a.RV11, a.NDa * a.PV1 * a.LV1);
   EXPECT_EQ(a.RW11, a.NDa * a.PW1 * a.LW1);
@@ -144,7 +144,7 @@ TEST_F(EngineRisks, AbsentLinesHaveNoRisksOfTheirOwnWhateverTheirEvents) {
   // Stale numbers of an absent line must not leak into its own risks.
   SetEvents(kCases[0].n);
   SetPresence(c, {false, false, false});
-  ComputeRisks(a, c);
+  ComputeRisks(a, c, Method{});
   for (double r :
        {a.RjB21, a.RjC21, a.RjV21, a.RjW21, a.RjZ21, a.RjB22, a.RjC22, a.RjV22, a.RjW22, a.RjZ22,
         a.RjB23, a.RjC23, a.RjV23, a.RjW23, a.RjZ23, a.RjB41, a.RjC41, a.RjV41, a.RjW41, a.RjZ41,
@@ -159,7 +159,7 @@ TEST_F(EngineRisks, AbsentLinesHaveNoRisksOfTheirOwnWhateverTheirEvents) {
 TEST_F(EngineRisks, OnlyTheTelecomLinePresent) {
   SetEvents(kCases[4].n);
   SetPresence(c, {false, false, true});
-  ComputeRisks(a, c);
+  ComputeRisks(a, c, Method{});
   EXPECT_EQ(a.RU1, a.RU13);
   EXPECT_EQ(a.RV1, a.RV13);
   EXPECT_EQ(a.RV3, a.RV33);
@@ -172,7 +172,7 @@ TEST_F(EngineRisks, OnlyTheTelecomLinePresent) {
 TEST_F(EngineRisks, TotalsSplitIntoDirectAndIndirect) {
   SetEvents(kCases[0].n);
   SetPresence(c, {true, true, true});
-  ComputeRisks(a, c);
+  ComputeRisks(a, c, Method{});
   EXPECT_EQ(a.R3dir, a.RB3);
   EXPECT_EQ(a.R3indir, a.RV3);
   EXPECT_EQ(a.R3, a.RV3 + a.RB3);

@@ -95,13 +95,13 @@ TEST(EngineBetterSpd, OnlyBetterProtectionCapsAtPspd) {
   Choices c;
   a.PSPD = 0.003;
   c.Option13 = kBetterSpd;
-  EXPECT_EQ(BetterSpdRule(1, a, c), 0.003);
-  EXPECT_EQ(BetterSpdRule(0.003, a, c), 0.003);
-  EXPECT_EQ(BetterSpdRule(0.0001, a, c), 0.0001);
+  EXPECT_EQ(SpdRuleApplied(1, a, c, Method{}), 0.003);
+  EXPECT_EQ(SpdRuleApplied(0.003, a, c, Method{}), 0.003);
+  EXPECT_EQ(SpdRuleApplied(0.0001, a, c, Method{}), 0.0001);
   for (int other : {0, 1, 2, kClassI}) {
     c.Option13 = other;
-    EXPECT_EQ(BetterSpdRule(1, a, c), 1) << other;
-    EXPECT_EQ(BetterSpdRule(0.0001, a, c), 0.0001) << other;
+    EXPECT_EQ(SpdRuleApplied(1, a, c, Method{}), 1) << other;
+    EXPECT_EQ(SpdRuleApplied(0.0001, a, c, Method{}), 0.0001) << other;
   }
 }
 
@@ -138,32 +138,32 @@ TEST_F(EngineStructureProbabilities, TouchAndStepByCheckBoxes) {
     c.Check2 = row.none;
     c.Check3 = row.boxes;
     a.PA = -1;
-    ComputeStructureProbabilities(a, c);
+    ComputeStructureProbabilities(a, c, Method{});
     EXPECT_EQ(a.PA, row.expected);
     EXPECT_EQ(a.PU1, a.PV1 * a.PA);
     EXPECT_EQ(a.PU2, a.PV2 * a.PA);
     EXPECT_EQ(a.PU3, a.PV3 * a.PA);
   }
   c.Check3 = {true, true, true};
-  ComputeStructureProbabilities(a, c);
+  ComputeStructureProbabilities(a, c, Method{});
   EXPECT_DOUBLE_EQ(a.PA, 1e-05);
 }
 
 TEST_F(EngineStructureProbabilities, ScreeningGivesKmsAndPms) {
-  ComputeStructureProbabilities(a, c);
+  ComputeStructureProbabilities(a, c, Method{});
   EXPECT_EQ(a.KMS, 0.2);
   EXPECT_EQ(a.PMS, kPmsPieces[7].At(0.2));
   EXPECT_EQ(a.PM, a.PMS);
 
   a.KS3 = 0.1;
-  ComputeStructureProbabilities(a, c);
+  ComputeStructureProbabilities(a, c, Method{});
   EXPECT_EQ(a.KMS, 0.020000000000000004);
   EXPECT_EQ(a.PMS, kPmsPieces[3].At(0.020000000000000004));
   EXPECT_EQ(a.PM, a.PMS);
 
   // KS2 and KS4 never change in use, but they belong to the product.
   a.KS1 = 0.7, a.KS2 = 0.3, a.KS3 = 0.9, a.KS4 = 0.11;
-  ComputeStructureProbabilities(a, c);
+  ComputeStructureProbabilities(a, c, Method{});
   EXPECT_EQ(a.KMS, 0.3 * 0.7 * 0.9 * 0.11);
   EXPECT_EQ(a.PMS, InterpolatePMS(a.KMS));
 }
@@ -173,7 +173,7 @@ TEST_F(EngineStructureProbabilities, PcAndRuFollowTheirSources) {
     a.PSPD = pspd;
     a.ra = pspd / 7;
     c.Option13 = pspd == 0.003 ? kBetterSpd : 0;
-    ComputeStructureProbabilities(a, c);
+    ComputeStructureProbabilities(a, c, Method{});
     EXPECT_EQ(a.PC, pspd);
     EXPECT_EQ(a.ru, a.ra);
   }
@@ -196,7 +196,7 @@ TEST_F(EngineStructureProbabilities, BetterSpdCapsPmAndPerLineValues) {
     c.Option13 = row.spd;
     a.PSPD = row.pspd;
     a.KS1 = row.ks1;
-    ComputeStructureProbabilities(a, c);
+    ComputeStructureProbabilities(a, c, Method{});
     EXPECT_EQ(a.PMS, row.ks1 == 1 ? 1 : 0.0001);
     EXPECT_EQ(a.PM, row.expectedPm);
   }
@@ -208,7 +208,7 @@ TEST_F(EngineStructureProbabilities, BetterSpdCapsPmAndPerLineValues) {
   a.Uw1 = 6, a.Rs1 = 0.5;
   a.Uw2 = 1.5, a.Rs2 = 10;
   a.Uw3 = 6, a.Rs3 = 3;
-  ComputeStructureProbabilities(a, c);
+  ComputeStructureProbabilities(a, c, Method{});
   EXPECT_EQ(a.PLD1, 0.02);
   EXPECT_EQ(a.PV1, 0.003);
   EXPECT_EQ(a.PW1, 0.003);
@@ -222,7 +222,7 @@ TEST_F(EngineStructureProbabilities, BetterSpdCapsPmAndPerLineValues) {
 
   c.Option13 = kClassI;
   a.PSPD = 0.01;
-  ComputeStructureProbabilities(a, c);
+  ComputeStructureProbabilities(a, c, Method{});
   EXPECT_EQ(a.PV1, 0.02);
   EXPECT_EQ(a.PZ1, 0.002);
   EXPECT_EQ(a.PV2, 1);
@@ -234,7 +234,7 @@ TEST_F(EngineStructureProbabilities, EachLineUsesItsOwnUwAndRs) {
   a.Uw1 = 2.5, a.Rs1 = 1;
   a.Uw2 = 4, a.Rs2 = 5;
   a.Uw3 = 6, a.Rs3 = 20;
-  ComputeStructureProbabilities(a, c);
+  ComputeStructureProbabilities(a, c, Method{});
   const double pld[] = {0.2, 0.3, 0.8};
   const double pli[] = {0.008, 0.008, 0.02};
   const double got[3][6] = {{a.PLD1, a.PV1, a.PW1, a.PU1, a.PLI1, a.PZ1},
@@ -257,7 +257,7 @@ TEST_F(EngineStructureProbabilities, StartValuesGiveTheFirstColumn) {
   unscreened.Option7 = unscreened.Option9 = unscreened.Option10 = 1;
   unscreened.Option6 = 2, unscreened.Option37 = 1, unscreened.Option44 = 2;
   for (const Choices& ch : {c, unscreened}) {
-    ComputeStructureProbabilities(a, ch);
+    ComputeStructureProbabilities(a, ch, Method{});
     for (double v : {a.PLD1, a.PLD2, a.PLD3}) EXPECT_EQ(v, 0.4);
     for (double v : {a.PLI1, a.PLI2, a.PLI3}) EXPECT_EQ(v, 0.02);
   }
@@ -267,7 +267,7 @@ TEST_F(EngineStructureProbabilities, UnknownUwKeepsThePreviousTableValue) {
   a.PLD1 = 0.123;
   a.PLI1 = 0.045;
   a.Uw1 = 3;
-  ComputeStructureProbabilities(a, c);
+  ComputeStructureProbabilities(a, c, Method{});
   EXPECT_EQ(a.PLD1, 0.123);
   EXPECT_EQ(a.PV1, 0.123);
   EXPECT_EQ(a.PLI1, 0.045);
@@ -277,7 +277,7 @@ TEST_F(EngineStructureProbabilities, UnknownUwKeepsThePreviousTableValue) {
 
 TEST_F(EngineStructureProbabilities, LpsClassIsNotTouched) {
   a.PB = 0.05;
-  ComputeStructureProbabilities(a, c);
+  ComputeStructureProbabilities(a, c, Method{});
   EXPECT_EQ(a.PB, 0.05);
 }
 

@@ -85,7 +85,7 @@ QString Difference(const std::map<QString, QString>& shown,
 std::map<QString, QString> FreshResultTexts(const VariantInputs& inputs) {
   RecordingBoxes boxes;
   Form1 fresh(MakeResultPages(), &boxes);
-  Evaluation e = Evaluate(inputs);
+  Evaluation e = Evaluate(inputs, Method{});
   if (e.error) return {{QStringLiteral("walk"), QString::fromStdString(*e.error)}};
   fresh.session() = e.session;
   fresh.sync();
@@ -179,7 +179,7 @@ class VariantResultsTest : public QObject {
     };
     const auto undo = [](Window& w) { w.files.undoStack().undo(); };
     const auto redo = [](Window& w) { w.files.undoStack().redo(); };
-    const auto walkedSecond = [&] { return Evaluate(b).session; };
+    const auto walkedSecond = [&] { return Evaluate(b, Method{}).session; };
     const std::vector<Row> rows = {
         {"opened", [](Window&) {}, first, &a},
         {"switched to the second", [](Window& w) { w.files.switchVariant(1); }, second, &b},
@@ -219,7 +219,7 @@ class VariantResultsTest : public QObject {
       const QString pages = Difference(ResultTexts(*w.form), FreshResultTexts(*row.inputs));
       QVERIFY2(pages.isEmpty(), qPrintable(what + QStringLiteral(":\n") + pages));
 
-      const Evaluation reference = Evaluate(*row.inputs);
+      const Evaluation reference = Evaluate(*row.inputs, Method{});
       QVERIFY2(RecordDifference(w.form->session().record, reference.session.record).isEmpty(),
                qPrintable(what));
 

@@ -1,0 +1,103 @@
+#include "core/method/method_rules.h"
+
+namespace ostrel {
+
+namespace {
+
+template <class Rule, Rule Method::*field>
+int Get(const Method& m) {
+  return static_cast<int>(m.*field);
+}
+template <class Rule, Rule Method::*field>
+void Set(Method& m, int reading) {
+  m.*field = static_cast<Rule>(reading);
+}
+
+constexpr MethodRule kRules[] = {
+    {"SpdRule",
+     "Surge protective devices",
+     {{{"original",
+        "Only SPDs of \"Better protection characteristics\" lower PM, PU, PV, PW and PZ to PSPD; "
+        "SPDs of class I to III-IV give no credit for surges on these probabilities."},
+       {"every-level",
+        "Coordinated SPDs of every level lower PM, PU, PV, PW and PZ to PSPD where PSPD is the "
+        "smaller, as Annex B of the standard reads."}}},
+     Get<SpdRule, &Method::spd>,
+     Set<SpdRule, &Method::spd>},
+    {"AdjacentStructure",
+     "Flashes to the adjacent structure",
+     {{{"original",
+        "Flashes to the adjacent structure (NDa) reach the structure along power line 1 even when "
+        "there is no power line 1."},
+       {"through-present-line",
+        "Flashes to the adjacent structure (NDa) count only through a power line 1 that is "
+        "present, since only a line connects the two structures."}}},
+     Get<AdjacentStructureRule, &Method::adjacentStructure>,
+     Set<AdjacentStructureRule, &Method::adjacentStructure>},
+    {"UnscreenedLine",
+     "Unscreened lines",
+     {{{"original",
+        "An unscreened line takes PLD and PLI from the screen resistance and withstand voltage of "
+        "its screened-cable settings."},
+       {"unscreened-row",
+        "An unscreened line has PLD = 1 and PLI from the withstand voltage Uw alone, the "
+        "standard's values for a line without a screen."}}},
+     Get<UnscreenedLineRule, &Method::unscreenedLine>,
+     Set<UnscreenedLineRule, &Method::unscreenedLine>},
+};
+
+}  // namespace
+
+std::span<const MethodRule> MethodRules() {
+  return kRules;
+}
+
+const MethodRule* FindMethodRule(std::string_view name) {
+  for (const MethodRule& r : kRules) {
+    if (r.name == name) return &r;
+  }
+  return nullptr;
+}
+
+std::optional<std::string> SetMethodRule(Method& m, std::string_view rule,
+                                         std::string_view reading) {
+  const MethodRule* r = FindMethodRule(rule);
+  if (!r) return "unknown method rule \"" + std::string(rule) + "\"";
+  for (std::size_t i = 0; i < r->readings.size(); ++i) {
+    if (r->readings[i].name == reading) {
+      r->set(m, static_cast<int>(i));
+      return std::nullopt;
+    }
+  }
+  return "unknown value \"" + std::string(reading) + "\" of method rule \"" + std::string(rule) +
+         "\" (" + std::string(r->readings[0].name) + " or " + std::string(r->readings[1].name) +
+         ")";
+}
+
+std::optional<std::string> ApplyMethodOverrides(Method& m, std::string_view pairs) {
+  while (!pairs.empty()) {
+    const std::size_t comma = pairs.find(',');
+    const std::string_view pair = pairs.substr(0, comma);
+    pairs = comma == std::string_view::npos ? std::string_view() : pairs.substr(comma + 1);
+    const std::size_t equals = pair.find('=');
+    if (equals == std::string_view::npos) {
+      return "method rule \"" + std::string(pair) + "\" needs a value (RULE=VALUE)";
+    }
+    if (auto error = SetMethodRule(m, pair.substr(0, equals), pair.substr(equals + 1))) {
+      return error;
+    }
+  }
+  return std::nullopt;
+}
+
+std::string MethodSummary(const Method& m) {
+  std::string out;
+  for (const MethodRule& r : kRules) {
+    if (r.get(m) == 0) continue;
+    if (!out.empty()) out += ", ";
+    out += std::string(r.name) + "=" + std::string(ReadingOf(r, m).name);
+  }
+  return out.empty() ? "original" : out;
+}
+
+}  // namespace ostrel

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "core/method/method.h"
+
+namespace ostrel {
+
+// One reading of a rule: its name in files and on the command line
+// ("every-level") and the sentence that explains it to the engineer.
+struct RuleReading {
+  std::string_view name;
+  std::string_view sentence;
+};
+
+// A rule of the method as files, the calculator, the window and the report
+// name and explain it. Reading 0 is the original program's.
+struct MethodRule {
+  std::string_view name;     // "SpdRule"
+  std::string_view caption;  // "Surge protective devices"
+  std::array<RuleReading, 2> readings;
+  int (*get)(const Method&);
+  void (*set)(Method&, int reading);
+};
+
+std::span<const MethodRule> MethodRules();
+const MethodRule* FindMethodRule(std::string_view name);
+// The reading in force of a rule, by its place in readings.
+inline const RuleReading& ReadingOf(const MethodRule& rule, const Method& m) {
+  return rule.readings[static_cast<std::size_t>(rule.get(m))];
+}
+
+// Sets one rule by its names; the message names what is unknown.
+std::optional<std::string> SetMethodRule(Method& m, std::string_view rule,
+                                         std::string_view reading);
+// "SpdRule=every-level,UnscreenedLine=unscreened-row" on top of `m`; nothing
+// when every pair was taken, else the message naming the first bad one.
+std::optional<std::string> ApplyMethodOverrides(Method& m, std::string_view pairs);
+// "SpdRule=every-level, ..." for the rules not at their original reading;
+// "original" when none is.
+std::string MethodSummary(const Method& m);
+
+}  // namespace ostrel
