@@ -250,6 +250,16 @@ int Advise(int argc, char** argv) {
   ostrel::Session s;
   ostrel::StartSession(s);
   ostrel::ApplyInputs(s, chosen->inputs);
+  // What the user unticked in the window's advisor: those measures stay as
+  // they are, and those targets are left out unless --targets names the targets.
+  for (const std::string& key : file.advisor.measures) {
+    request.movable[ostrel::advisor::FindSlot(key)] = false;
+  }
+  if (!request.targets) {
+    for (const std::string& name : file.advisor.targets) {
+      request.untargeted.push_back(ostrel::advisor::FindTarget(name));
+    }
+  }
   // The file's costs first, then the --costs file over them.
   std::optional<std::string> error;
   if (file.costs) error = ostrel::advisor::ReadCosts(CostsJson(*file.costs), request.costs);

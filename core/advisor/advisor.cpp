@@ -196,6 +196,10 @@ Advice Advise(const Session& prepared, const AdviceRequest& request) {
     std::sort(advice.targets.begin(), advice.targets.end());
   } else {
     advice.targets = DefaultTargets(model.base(), now);
+    std::erase_if(advice.targets, [&](int t) {
+      return t > kR3 && std::find(request.untargeted.begin(), request.untargeted.end(), t) !=
+                            request.untargeted.end();
+    });
   }
   const auto order = SearchOrder(model);
   model.SetOrder(order);

@@ -16,6 +16,9 @@ struct AdviceRequest {
   // The risks to bring within their tolerable values; R1, R2 and R3 always
   // count. Without a list: R4 and the present lines' totals that exceed now.
   std::optional<std::vector<int>> targets;
+  // Without a list: the targets the user has unticked, left out of the
+  // default ones (R1 to R3 stay).
+  std::vector<int> untargeted;
   int max = 10;
   // Measures the user has taken out of the search stay as they are.
   std::array<bool, kSlotCount> movable = [] {

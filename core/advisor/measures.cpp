@@ -35,6 +35,13 @@ std::string_view SlotKey(int slot) {
   return kKeys[slot];
 }
 
+int FindSlot(std::string_view key) {
+  for (int slot = 0; slot < kSlotCount; ++slot) {
+    if (kKeys[slot] == key) return slot;
+  }
+  return -1;
+}
+
 int SlotLine(int slot) {
   if (slot >= kProtection1 && slot <= kProtection3) return slot - kProtection1 + 1;
   if (IsCable(slot)) return slot - kCable1 + 1;
@@ -94,10 +101,7 @@ std::optional<std::string> ReadCosts(std::string_view text, CostTable& costs) {
   CostTable read = costs;
   for (const auto& [key, value] : doc.items()) {
     const std::string quoted = json(key).dump(-1, ' ', false, json::error_handler_t::replace);
-    int slot = -1;
-    for (int s = 0; s < kSlotCount; ++s) {
-      if (kKeys[s] == key) slot = s;
-    }
+    const int slot = FindSlot(key);
     if (slot < 0) return "costs: " + quoted + " is not a measure";
     const std::size_t n = OptionCount(slot);
     const std::string expected =

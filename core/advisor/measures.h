@@ -33,6 +33,8 @@ enum Slot : int {
 // The document key of a slot; the touch-and-step slot is written as Check2 and
 // Check3 and costed under "Check3".
 std::string_view SlotKey(int slot);
+// The slot of a document key as SlotKey gives it, or -1.
+int FindSlot(std::string_view key);
 // The line a slot belongs to (1 to 3), or 0.
 int SlotLine(int slot);
 

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "core/advisor/measures.h"
+#include "core/advisor/risk_model.h"
 #include "core/catalogue/counties.h"
 #include "core/catalogue/option_group.h"
 #include "core/catalogue/scroll_bars.h"
@@ -339,6 +341,66 @@ std::optional<std::string> ReadCosts(const JsonValue& v, std::vector<ControlCost
   return fault.Take();
 }
 
+// One list of "Advisor", each name once, sorted into the advisor's order.
+// `place` gives a name's position there, or why it cannot be unticked.
+template <typename Place>
+std::optional<std::string> ReadUnticked(const JsonValue& v, std::string_view key,
+                                        std::string_view expected, Place&& place,
+                                        std::vector<std::string>& out) {
+  const std::string where = "\"Advisor\": " + Quoted(key) + ": ";
+  if (!v.IsArray()) return where + "expected an array of " + std::string(expected);
+  std::vector<std::pair<int, std::string>> read;
+  for (const JsonValue& x : v.GetArray()) {
+    if (!x.IsString()) return where + "expected an array of " + std::string(expected);
+    const std::string_view name = View(x);
+    const std::variant<int, std::string> at = place(name);
+    if (const auto* why = std::get_if<std::string>(&at)) return where + *why;
+    for (const auto& earlier : read) {
+      if (earlier.second == name) return where + Quoted(name) + " is given twice";
+    }
+    read.emplace_back(std::get<int>(at), name);
+  }
+  std::sort(read.begin(), read.end());
+  out.clear();
+  for (auto& entry : read) out.push_back(std::move(entry.second));
+  return std::nullopt;
+}
+
+std::optional<std::string> ReadAdvisor(const JsonValue& v, AdvisorSettings& out) {
+  if (!v.IsObject()) return std::string("\"Advisor\": expected an object");
+  const auto target = [](std::string_view name) -> std::variant<int, std::string> {
+    const int t = advisor::FindTarget(name);
+    if (t < 0) return "unknown target " + Quoted(name);
+    if (t <= advisor::kR3) return Quoted(name) + " is always a target";
+    return t;
+  };
+  const auto measure = [](std::string_view key) -> std::variant<int, std::string> {
+    const int slot = advisor::FindSlot(key);
+    if (slot < 0) return "unknown measure " + Quoted(key);
+    return slot;
+  };
+  FirstFault fault("\"Advisor\": ");
+  bool seenTargets = false, seenMeasures = false;
+  for (auto m = v.MemberBegin(); m != v.MemberEnd(); ++m) {
+    const std::string_view key = View(m->name);
+    const bool targets = key == "Targets";
+    if (!targets && key != "Measures") {
+      fault.Offer(key, "\"Advisor\": unknown key " + Quoted(key));
+      continue;
+    }
+    bool& seen = targets ? seenTargets : seenMeasures;
+    if (seen) {
+      fault.OfferTwice(key);
+      continue;
+    }
+    seen = true;
+    auto e = targets ? ReadUnticked(m->value, key, "target names", target, out.targets)
+                     : ReadUnticked(m->value, key, "control keys", measure, out.measures);
+    if (e) fault.Offer(key, std::move(*e));
+  }
+  return fault.Take();
+}
+
 std::optional<std::string> ReadFormat(const JsonValue& v, int& out) {
   if (!v.IsInt64() && !v.IsUint64()) return std::string("\"Format\": expected an integer");
   if (!v.IsInt64() || v.GetInt64() > AssessmentFile::kFormat) {
@@ -383,7 +445,8 @@ std::optional<std::string> ReadVariants(const JsonValue& v, std::vector<Variant>
 }
 
 bool IsFileKey(std::string_view key) {
-  return key == "Format" || key == "Project" || key == "Variants" || key == "Costs";
+  return key == "Format" || key == "Project" || key == "Variants" || key == "Costs" ||
+         key == "Advisor";
 }
 
 }  // namespace
@@ -404,14 +467,15 @@ std::variant<AssessmentFile, std::string> ReadAssessmentFile(std::string_view te
   file.hasVariantsKey = doc.HasMember("Variants");
 
   Variant single{std::string(AssessmentFile::kSingleVariantName), {}};
-  std::bitset<4> seenFileKeys;
+  std::bitset<5> seenFileKeys;
   auto e = ReadControls(doc, single.inputs,
                         [&](std::string_view key, const JsonValue& value, FirstFault& fault) {
                           if (!IsFileKey(key)) return false;
                           const std::size_t i = key == "Format"     ? 0
                                                 : key == "Project"  ? 1
                                                 : key == "Variants" ? 2
-                                                                    : 3;
+                                                : key == "Costs"    ? 3
+                                                                    : 4;
                           if (seenFileKeys[i]) {
                             fault.OfferTwice(key);
                             return true;
@@ -426,6 +490,8 @@ std::variant<AssessmentFile, std::string> ReadAssessmentFile(std::string_view te
                           } else if (key == "Costs") {
                             file.costs.emplace();
                             fault1 = ReadCosts(value, *file.costs);
+                          } else if (key == "Advisor") {
+                            fault1 = ReadAdvisor(value, file.advisor);
                           }
                           if (fault1) fault.Offer(key, std::move(*fault1));
                           return true;
@@ -564,6 +630,15 @@ void WriteControls(PrettyWriter& w, const VariantInputs& in) {
   }
 }
 
+// A list of "Advisor"; an empty one is left out.
+void WriteNames(PrettyWriter& w, std::string_view key, const std::vector<std::string>& names) {
+  if (names.empty()) return;
+  w.Key(key);
+  w.Open('[');
+  for (const std::string& name : names) w.String(name);
+  w.Close(']');
+}
+
 }  // namespace
 
 std::string WriteAssessmentFile(const AssessmentFile& file) {
@@ -611,6 +686,13 @@ std::string WriteAssessmentFile(const AssessmentFile& file) {
       for (double x : c.costs) w.Number(x);
       w.Close(']');
     }
+    w.Close('}');
+  }
+  if (!file.advisor.empty()) {
+    w.Key("Advisor");
+    w.Open('{');
+    WriteNames(w, "Targets", file.advisor.targets);
+    WriteNames(w, "Measures", file.advisor.measures);
     w.Close('}');
   }
   w.Close('}');

@@ -47,6 +47,19 @@ struct ControlCosts {
   std::vector<double> costs;
 };
 
+// What the user unticked in the protection advisor, kept with the file under
+// "Advisor": targets by their record names ("R4", "Rj41"; R1 to R3 are always
+// targets), measures by the control key their costs are kept under
+// ("Option11", "Check3"). Each list in the advisor's order of its targets and
+// measures, each name once.
+struct AdvisorSettings {
+  std::vector<std::string> targets;
+  std::vector<std::string> measures;
+
+  bool empty() const { return targets.empty() && measures.empty(); }
+  bool operator==(const AdvisorSettings&) const = default;
+};
+
 // An assessment file (.ostrel): today's one-variant document (control keys at
 // the top level) or the form with "Variants".
 struct AssessmentFile {
@@ -56,6 +69,7 @@ struct AssessmentFile {
   std::optional<int> format;  // "Format" as written; absent in older documents
   std::optional<ProjectInfo> project;
   std::optional<std::vector<ControlCosts>> costs;  // in catalogue order
+  AdvisorSettings advisor;                         // written only when not empty
   Method method;                                   // "Method"; the original rules when absent
   bool hasVariantsKey = false;    // the file's own form: "Variants" or control keys at the top
   std::vector<Variant> variants;  // at least one; one named "Assessment" without "Variants"

@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 #include "core/advisor/measure_captions.h"
@@ -208,7 +209,8 @@ void AdvisorDialog::buildMeasures() {
     const bool better = BetterStates(slot, current).size() > 1;
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable |
                    (better ? Qt::ItemIsUserCheckable : Qt::NoItemFlags));
-    item->setCheckState(kMeasureColumn, better ? Qt::Checked : Qt::Unchecked);
+    const bool ticked = better && !untickedMeasures_[static_cast<std::size_t>(slot)];
+    item->setCheckState(kMeasureColumn, ticked ? Qt::Checked : Qt::Unchecked);
     if (!better) {
       item->setToolTip(kMeasureColumn, QStringLiteral("Already the best choice"));
       item->setText(kCostColumn, QStringLiteral("best now"));
@@ -233,16 +235,17 @@ void AdvisorDialog::buildMeasures() {
 
 void AdvisorDialog::buildTargets(QWidget* box) {
   auto* grid = new QVBoxLayout(box);
-  const std::vector<int> defaults = DefaultTargets(session_.record, now_);
+  for (int t : DefaultTargets(session_.record, now_))
+    byDefault_[static_cast<std::size_t>(t)] = true;
   for (int t = 0; t < kTargetCount; ++t) {
     if (!TargetPresent(now_, t)) continue;
     auto* check = new QCheckBox(RiskName(t) + QStringLiteral("  ") + RiskCaption(t), box);
     check->setObjectName(QStringLiteral("target_") + Q(TargetName(t)));
     const bool fixed = t <= kR3;
-    check->setChecked(fixed || std::find(defaults.begin(), defaults.end(), t) != defaults.end());
+    check->setChecked(fixed || byDefault_[static_cast<std::size_t>(t)]);
     check->setEnabled(!fixed);
     if (fixed) check->setToolTip(QStringLiteral("Always a target"));
-    connect(check, &QCheckBox::toggled, this, &AdvisorDialog::search);
+    connect(check, &QCheckBox::toggled, this, [this, t](bool on) { targetToggled(t, on); });
     grid->addWidget(check);
     targets_[static_cast<std::size_t>(t)] = check;
   }
@@ -283,6 +286,47 @@ void AdvisorDialog::setCostOverrides(const CostTable& overrides) {
   if (advice_ || running_) search();
 }
 
+AdvisorSettings AdvisorDialog::unticked() const {
+  AdvisorSettings s;
+  for (int t = 0; t < kTargetCount; ++t) {
+    if (untickedTargets_[static_cast<std::size_t>(t)]) s.targets.emplace_back(TargetName(t));
+  }
+  for (int slot = 0; slot < kSlotCount; ++slot) {
+    if (untickedMeasures_[static_cast<std::size_t>(slot)]) s.measures.emplace_back(SlotKey(slot));
+  }
+  return s;
+}
+
+void AdvisorDialog::setUnticked(const AdvisorSettings& settings) {
+  untickedTargets_.fill(false);
+  untickedMeasures_.fill(false);
+  for (const std::string& name : settings.targets) {
+    const int t = FindTarget(name);
+    if (t > kR3) untickedTargets_[static_cast<std::size_t>(t)] = true;
+  }
+  for (const std::string& key : settings.measures) {
+    const int slot = FindSlot(key);
+    if (slot >= 0) untickedMeasures_[static_cast<std::size_t>(slot)] = true;
+  }
+  filling_ = true;
+  for (int t = kR4; t < kTargetCount; ++t) {
+    const auto i = static_cast<std::size_t>(t);
+    if (targets_[i]) targets_[i]->setChecked(byDefault_[i] && !untickedTargets_[i]);
+  }
+  filling_ = false;
+  buildMeasures();
+  if (advice_ || running_) search();
+}
+
+void AdvisorDialog::targetToggled(int target, bool on) {
+  if (filling_) return;
+  const auto t = static_cast<std::size_t>(target);
+  // Unticking a target not aimed at by default only goes back to the default.
+  untickedTargets_[t] = !on && byDefault_[t];
+  emit ticksEdited();
+  search();
+}
+
 void AdvisorDialog::setProgressDelay(int milliseconds) {
   progressTimer_->setInterval(milliseconds);
 }
@@ -290,7 +334,14 @@ void AdvisorDialog::setProgressDelay(int milliseconds) {
 void AdvisorDialog::costEdited(QTreeWidgetItem* item, int column) {
   if (filling_) return;
   if (column == kMeasureColumn && !item->parent()) {
-    search();  // a measure ticked or unticked
+    // A measure ticked or unticked.
+    const auto at = std::find(measureItems_.begin(), measureItems_.end(), item);
+    if (at != measureItems_.end()) {
+      untickedMeasures_[static_cast<std::size_t>(at - measureItems_.begin())] =
+          item->checkState(kMeasureColumn) != Qt::Checked;
+      emit ticksEdited();
+    }
+    search();
     return;
   }
   if (column != kCostColumn || !item->data(kCostColumn, kCostRole).isValid()) return;

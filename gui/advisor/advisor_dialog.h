@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "core/advisor/advisor.h"
+#include "core/document/assessment_file.h"
 #include "core/session/session.h"
 
 class QCheckBox;
@@ -34,6 +35,12 @@ class AdvisorDialog : public QDialog {
   advisor::CostTable costOverrides() const;
   void setCostOverrides(const advisor::CostTable& overrides);
 
+  // What the user has unticked, kept with the assessment: targets the search
+  // aims at by default, measures it may change. Names the dialog does not
+  // show (a line this variant lacks, a measure at its best) are kept as given.
+  AdvisorSettings unticked() const;
+  void setUnticked(const AdvisorSettings& settings);
+
   // What the search runs with: the ticked measures, the costs and targets shown.
   advisor::AdviceRequest request() const;
   const advisor::Situation& situation() const { return now_; }
@@ -57,6 +64,8 @@ class AdvisorDialog : public QDialog {
   void applyRequested();
   // The user edited a cost.
   void costsEdited();
+  // The user ticked or unticked a target or a measure.
+  void ticksEdited();
 
  private:
   void buildMeasures();
@@ -64,6 +73,7 @@ class AdvisorDialog : public QDialog {
   void showAdvice(std::unique_ptr<advisor::Advice> advice);
   void addSuggestion(const advisor::Suggestion& s, int number);
   void costEdited(QTreeWidgetItem* item, int column);
+  void targetToggled(int target, bool on);
   void apply();
 
   Session session_;
@@ -75,6 +85,9 @@ class AdvisorDialog : public QDialog {
   QTreeWidget* measures_ = nullptr;
   std::array<QTreeWidgetItem*, advisor::kSlotCount> measureItems_{};
   std::array<QCheckBox*, advisor::kTargetCount> targets_{};
+  std::array<bool, advisor::kTargetCount> byDefault_{};  // the targets aimed at by default
+  std::array<bool, advisor::kTargetCount> untickedTargets_{};
+  std::array<bool, advisor::kSlotCount> untickedMeasures_{};
   QTreeWidget* suggestions_ = nullptr;
   QLabel* status_ = nullptr;
   QWidget* progress_ = nullptr;

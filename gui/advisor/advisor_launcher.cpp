@@ -31,6 +31,8 @@ class LocalVariants : public VariantHost {
   explicit LocalVariants(Form1& form) : form_(form) {}
   advisor::CostTable costOverrides() const override { return costs_; }
   void setCostOverrides(const advisor::CostTable& overrides) override { costs_ = overrides; }
+  AdvisorSettings advisorSettings() const override { return settings_; }
+  void setAdvisorSettings(const AdvisorSettings& settings) override { settings_ = settings; }
   void addVariant(const std::string& name, const Session& walked) override {
     refresh();
     list_.emplace_back(name, walked);
@@ -52,6 +54,7 @@ class LocalVariants : public VariantHost {
   }
   Form1& form_;
   advisor::CostTable costs_;
+  AdvisorSettings settings_;
   std::vector<std::pair<std::string, Session>> list_;
 };
 
@@ -101,8 +104,11 @@ void OpenAdvisor(Form1& form) {
   auto* dialog = new AdvisorDialog(form.session(), &form);
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   dialog->setCostOverrides(HostOf(form).costOverrides());
+  dialog->setUnticked(HostOf(form).advisorSettings());
   QObject::connect(dialog, &AdvisorDialog::costsEdited, &form,
                    [&form, dialog] { HostOf(form).setCostOverrides(dialog->costOverrides()); });
+  QObject::connect(dialog, &AdvisorDialog::ticksEdited, &form,
+                   [&form, dialog] { HostOf(form).setAdvisorSettings(dialog->unticked()); });
   QObject::connect(dialog, &AdvisorDialog::applyRequested, &form, [&form, dialog] {
     VariantHost& host = HostOf(form);
     const advisor::Suggestion& chosen = *dialog->applied();

@@ -6,6 +6,7 @@
 
 #include "core/advisor/measures.h"
 #include "core/advisor/session_probe.h"
+#include "core/document/assessment_file.h"
 #include "core/session/session.h"
 
 namespace ostrel {
@@ -13,12 +14,15 @@ namespace ostrel {
 class Form1;
 
 // What the window lends the advisor and the comparison: the assessment's own
-// costs (saved with it under "Costs") and its variants.
+// costs (saved with it under "Costs"), the advisor's ticks and its variants.
 class VariantHost {
  public:
   virtual ~VariantHost() = default;
   virtual advisor::CostTable costOverrides() const = 0;
   virtual void setCostOverrides(const advisor::CostTable& overrides) = 0;
+  // The targets and measures the user unticked in the advisor (saved under "Advisor").
+  virtual AdvisorSettings advisorSettings() const = 0;
+  virtual void setAdvisorSettings(const AdvisorSettings& settings) = 0;
   // Adds a variant made by the advisor, walked to its results, and makes it
   // the one shown.
   virtual void addVariant(const std::string& name, const Session& walked) = 0;

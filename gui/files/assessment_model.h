@@ -40,6 +40,8 @@ struct AssessmentModel {
   bool variantsForm = false;
   // The costs of measures for the advisor, kept as the file gave them.
   std::optional<std::vector<ControlCosts>> costs;
+  // The targets and measures unticked in the advisor.
+  AdvisorSettings advisor;
 
   VariantState& shown() { return variants[current]; }
   const VariantState& shown() const { return variants[current]; }

@@ -623,6 +623,14 @@ void AssessmentWindow::setCosts(std::optional<std::vector<ControlCosts>> costs) 
   undo_->push(new ModelCommand(*this, before, after, QStringLiteral("Costs of Measures")));
 }
 
+void AssessmentWindow::setAdvisorSettings(const AdvisorSettings& settings) {
+  const AssessmentModel before = model();
+  AssessmentModel after = before;
+  after.advisor = settings;
+  model_.advisor = settings;
+  undo_->push(new ModelCommand(*this, before, after, QStringLiteral("Advisor Settings")));
+}
+
 std::optional<std::vector<std::pair<std::string, Session>>> AssessmentWindow::walkedVariants(
     QString* error) const {
   std::vector<std::pair<std::string, Session>> out;

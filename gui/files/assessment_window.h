@@ -71,6 +71,8 @@ class AssessmentWindow : public QObject {
   // The advisor's costs of this assessment, saved under "Costs"; nothing or an
   // empty list for none.
   void setCosts(std::optional<std::vector<ControlCosts>> costs);
+  // The targets and measures unticked in the advisor, saved under "Advisor".
+  void setAdvisorSettings(const AdvisorSettings& settings);
 
   // Every variant with its inputs as they stand walked to its results, on
   // copies; nothing when a variant's walk stops at a refused box, with its

@@ -52,6 +52,7 @@ AssessmentModel ModelOf(const AssessmentFile& file, char separator) {
   }
   m.variantsForm = file.hasVariantsKey;
   m.costs = file.costs;
+  m.advisor = file.advisor;
   return m;
 }
 
@@ -87,6 +88,7 @@ std::string FileText(const AssessmentModel& m, char decimalSeparator) {
   }
   if (anyProject) file.project = project;
   file.costs = m.costs;
+  file.advisor = m.advisor;
   file.hasVariantsKey = m.variantsForm;
   for (const VariantState& v : m.variants) {
     Session s = v.session;

@@ -48,6 +48,15 @@ void WindowVariantHost::setCostOverrides(const advisor::CostTable& overrides) {
   window_.setCosts(ControlCostsOf(overrides));
 }
 
+AdvisorSettings WindowVariantHost::advisorSettings() const {
+  return window_.model().advisor;
+}
+
+void WindowVariantHost::setAdvisorSettings(const AdvisorSettings& settings) {
+  if (settings == advisorSettings()) return;
+  window_.setAdvisorSettings(settings);
+}
+
 void WindowVariantHost::addVariant(const std::string& name, const Session& walked) {
   window_.addVariant(name, walked);
 }

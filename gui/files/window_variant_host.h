@@ -11,14 +11,16 @@ namespace ostrel {
 
 class AssessmentWindow;
 
-// The advisor's and the comparison's view of a window's file: the costs saved
-// with it and its variants, each change an undoable step that marks the file
-// modified.
+// The advisor's and the comparison's view of a window's file: the costs and
+// the advisor's ticks saved with it and its variants, each change an undoable step that marks the
+// file modified.
 class WindowVariantHost : public VariantHost {
  public:
   explicit WindowVariantHost(AssessmentWindow& window) : window_(window) {}
   advisor::CostTable costOverrides() const override;
   void setCostOverrides(const advisor::CostTable& overrides) override;
+  AdvisorSettings advisorSettings() const override;
+  void setAdvisorSettings(const AdvisorSettings& settings) override;
   void addVariant(const std::string& name, const Session& walked) override;
   // A variant whose walk stops at a refused box is left out: it has no results.
   std::vector<std::pair<std::string, const Session*>> variants() override;

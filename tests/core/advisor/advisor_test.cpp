@@ -220,5 +220,20 @@ TEST(Advisor, MeasuresTakenOutStay) {
   }
 }
 
+// Targets the user unticked leave the default ones, R1 to R3 excepted; a list
+// of targets is taken as it is.
+TEST(Advisor, UntickedTargetsLeaveTheDefaults) {
+  const Session prepared = Prepared(testing::kThreeLines);
+  const std::vector<int> defaults = Advise(prepared, AdviceRequest{}).targets;
+  ASSERT_NE(std::find(defaults.begin(), defaults.end(), kRj43), defaults.end());
+  AdviceRequest request;
+  request.untargeted = {kRj43, kR1};
+  std::vector<int> expected = defaults;
+  std::erase(expected, kRj43);
+  EXPECT_EQ(Advise(prepared, request).targets, expected);
+  request.targets = std::vector<int>{kRj43};
+  EXPECT_EQ(Advise(prepared, request).targets, (std::vector<int>{kR1, kR2, kR3, kRj43}));
+}
+
 }  // namespace
 }  // namespace ostrel::advisor

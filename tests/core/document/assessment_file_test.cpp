@@ -60,6 +60,30 @@ TEST(AssessmentFileRead, RefusedFilesNameTheKey) {
       {R"({"Costs": {"Check3": [1, -1, 0]}})",
        "\"Costs\": \"Check3\": expected an array of 3 numbers not below 0"},
       {R"({"Costs": {"Text1": [1]}})", "\"Costs\": unknown control \"Text1\""},
+      {R"({"Advisor": []})", "\"Advisor\": expected an object"},
+      {R"({"Advisor": {}, "Advisor": {}})", "\"Advisor\" is given twice"},
+      {R"({"Advisor": {"Ticks": []}})", "\"Advisor\": unknown key \"Ticks\""},
+      {R"({"Advisor": {"Targets": [], "Targets": ["R4"]}})",
+       "\"Advisor\": \"Targets\" is given twice"},
+      {R"({"Advisor": {"Targets": "R4"}})",
+       "\"Advisor\": \"Targets\": expected an array of target names"},
+      {R"({"Advisor": {"Targets": ["R4", 4]}})",
+       "\"Advisor\": \"Targets\": expected an array of target names"},
+      {R"({"Advisor": {"Targets": ["Rj24"]}})",
+       "\"Advisor\": \"Targets\": unknown target \"Rj24\""},
+      {R"({"Advisor": {"Targets": ["R2"]}})",
+       "\"Advisor\": \"Targets\": \"R2\" is always a target"},
+      {R"({"Advisor": {"Targets": ["Rj41", "R4", "Rj41"]}})",
+       "\"Advisor\": \"Targets\": \"Rj41\" is given twice"},
+      {R"({"Advisor": {"Measures": {"Option11": false}}})",
+       "\"Advisor\": \"Measures\": expected an array of control keys"},
+      // Option6 is no measure; the touch and step boxes go by "Check3", as their costs do.
+      {R"({"Advisor": {"Measures": ["Option6"]}})",
+       "\"Advisor\": \"Measures\": unknown measure \"Option6\""},
+      {R"({"Advisor": {"Measures": ["Check2"]}})",
+       "\"Advisor\": \"Measures\": unknown measure \"Check2\""},
+      {R"({"Advisor": {"Targets": ["R1"], "Measures": ["x"]}})",
+       "\"Advisor\": \"Measures\": unknown measure \"x\""},
       // Of two faults, the key first in byte order is named, whatever the text's order.
       {R"({"Option99": "x", "Check2": 5})", "\"Check2\": expected true or false"},
       {R"({"Check2": 5, "Option99": "x"})", "\"Check2\": expected true or false"},
@@ -113,6 +137,11 @@ TEST(AssessmentFileWrite, CanonicalFilesRoundTrip) {
       "  \"Costs\": {\n    \"Option11\": [\n      0,\n      8,\n      10.5,\n      14,\n      20\n"
       "    ],\n    \"Check3\": [\n      1,\n      1,\n      0.1\n    ]\n  }\n}\n",
       "{\n  \"Project\": {}\n}\n",
+      "{\n  \"Variants\": [\n    {\n      \"Name\": \"A\"\n    }\n  ],\n  \"Advisor\": {\n"
+      "    \"Targets\": [\n      \"R4\",\n      \"Rj43\"\n    ],\n    \"Measures\": [\n"
+      "      \"Check3\",\n      \"Option27\"\n    ]\n  }\n}\n",
+      "{\n  \"Option6\": 1,\n  \"Advisor\": {\n    \"Measures\": [\n      \"Option11\"\n"
+      "    ]\n  }\n}\n",
   };
   for (const char* text : files) EXPECT_EQ(WriteAssessmentFile(Accepted(text)), text);
 }
@@ -122,6 +151,28 @@ TEST(AssessmentFileWrite, CostsInCatalogueOrderAndFormatAlwaysCurrent) {
   EXPECT_EQ(WriteAssessmentFile(f),
             "{\n  \"Format\": 1,\n  \"Costs\": {\n    \"Check2\": [\n      2\n    ],\n"
             "    \"Check3\": [\n      1,\n      1,\n      1\n    ]\n  }\n}\n");
+}
+
+// "Advisor" comes after "Costs", each list in the advisor's order (its targets
+// R4, Rj21 ... Rj43; its measures as it lists them: Option2, Option3, Check3,
+// Option26, Option13, Option11, Option12, Option27 ... Option29, Option7,
+// Option9, Option10); with nothing unticked it is left out.
+TEST(AssessmentFileWrite, AdvisorAfterCostsInTheAdvisorsOrder) {
+  const AssessmentFile f = Accepted(
+      R"({"Advisor": {"Measures": ["Option7", "Check3", "Option11"], "Targets": ["Rj41", "R4"]},
+          "Costs": {"Check2": [2]}})");
+  EXPECT_EQ(f.advisor.targets, (std::vector<std::string>{"R4", "Rj41"}));
+  EXPECT_EQ(f.advisor.measures, (std::vector<std::string>{"Check3", "Option11", "Option7"}));
+  EXPECT_EQ(WriteAssessmentFile(f),
+            "{\n  \"Costs\": {\n    \"Check2\": [\n      2\n    ]\n  },\n  \"Advisor\": {\n"
+            "    \"Targets\": [\n      \"R4\",\n      \"Rj41\"\n    ],\n    \"Measures\": [\n"
+            "      \"Check3\",\n      \"Option11\",\n      \"Option7\"\n    ]\n  }\n}\n");
+  for (const char* empty :
+       {R"({"Advisor": {}})", R"({"Advisor": {"Targets": [], "Measures": []}})"}) {
+    const AssessmentFile nothing = Accepted(empty);
+    EXPECT_TRUE(nothing.advisor.empty()) << empty;
+    EXPECT_EQ(WriteAssessmentFile(nothing), "{}\n") << empty;
+  }
 }
 
 // A single variant with a name of its own needs the form with "Variants".

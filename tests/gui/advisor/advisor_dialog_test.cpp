@@ -270,6 +270,62 @@ class AdvisorDialogTest : public QObject {
              QStringLiteral("Search cancelled."));
     dialog->close();
   }
+
+  // The ticks taken away are kept by name: a target aimed at by default or a
+  // measure, unticked; ticked again, dropped. Unticking a target not aimed at
+  // by default keeps nothing. Names the dialog does not show (a line the
+  // assessment lacks, a measure already at its best) stay as given.
+  void ticksKeptByName() {
+    // The best LPS and SPD and no telecommunication line: R4 is within, so
+    // not aimed at by default, and there is no third line.
+    nlohmann::json doc = nlohmann::json::parse(kThreeLines);
+    doc["Option11"] = 4;
+    doc["Option13"] = 4;
+    doc["Option44"] = 2;
+    Wizard w(WithResultPages{});
+    QVERIFY(w.load(QString::fromStdString(doc.dump())));
+    QVERIFY(w.walkTo(Command1(27)));
+    AdvisorDialog* dialog = OpenedAdvisor(w, 0);
+    QVERIFY(dialog);
+    const auto target = [&](const char* name) {
+      return dialog->findChild<QCheckBox*>(QStringLiteral("target_") + QLatin1String(name));
+    };
+    QVERIFY(!target("Rj43"));
+    QVERIFY(!target("R4")->isChecked() && target("Rj41")->isChecked());
+
+    QSignalSpy edits(dialog, &AdvisorDialog::ticksEdited);
+    const AdvisorSettings given{{"Rj41", "Rj43"}, {"Option3", "Option11", "Option27"}};
+    dialog->setUnticked(given);
+    QCOMPARE(edits.count(), 0);
+    QVERIFY(!target("Rj41")->isChecked() && target("Rj21")->isChecked());
+    const advisor::AdviceRequest request = dialog->request();
+    QVERIFY(std::find(request.targets->begin(), request.targets->end(), advisor::kRj41) ==
+            request.targets->end());
+    QVERIFY(!request.movable[advisor::kWiring] && !request.movable[advisor::kProtection1]);
+    QCOMPARE(dialog->unticked(), given);
+
+    auto* measures = dialog->findChild<QTreeWidget*>(QStringLiteral("measures"));
+    const auto measure = [&](int slot) {
+      return measures
+          ->findItems(QString::fromStdString(advisor::MeasureCaption(slot)), Qt::MatchExactly, 0)
+          .value(0);
+    };
+    QVERIFY(!(measure(advisor::kLps)->flags() & Qt::ItemIsUserCheckable));  // at its best
+    QTreeWidgetItem* wiring = measure(advisor::kWiring);
+    QVERIFY(wiring && wiring->checkState(0) == Qt::Unchecked);
+    wiring->setCheckState(0, Qt::Checked);
+    QTest::mouseClick(target("Rj41"), Qt::LeftButton);  // ticked again
+    target("R4")->click();                              // ticked, then
+    target("R4")->click();                              // unticked: as by default
+    QTest::mouseClick(target("Rj21"), Qt::LeftButton);
+    QCOMPARE(edits.count(), 5);
+    const AdvisorSettings edited{{"Rj21", "Rj43"}, {"Option11", "Option27"}};
+    QCOMPARE(dialog->unticked(), edited);
+    // Without a window the run keeps them for the next opening.
+    QCOMPARE(HostOf(*w.form).advisorSettings(), edited);
+    QTRY_VERIFY(!dialog->searching());
+    dialog->close();
+  }
 };
 
 QTEST_MAIN(AdvisorDialogTest)

@@ -469,6 +469,84 @@ class AssessmentFilesTest : public QObject {
     QCOMPARE(w.form->windowTitle(), QStringLiteral("costs.ostrel [Assessment]* - Ostrel"));
   }
 
+  // The targets and measures unticked in the advisor are the file's: each
+  // change an undoable step, saved under "Advisor", and the advisor opens
+  // with them again, searching as the calculator does with that file.
+  void advisorTicksKeptWithTheFile() {
+    WriteAll(at("ticks.ostrel"),
+             QByteArray(kThreeLines.data(), static_cast<qsizetype>(kThreeLines.size())));
+    const auto openAdvisor = [](Window& w) -> AdvisorDialog* {
+      if (!Click(w.form.get(), "FindMeasures(0)")) return nullptr;
+      auto* dialog = w.form->findChild<AdvisorDialog*>(QStringLiteral("AdvisorDialog"));
+      if (dialog && !QTest::qWaitFor([&] { return dialog->advice() != nullptr; }, 10000))
+        return nullptr;
+      return dialog;
+    };
+    const auto lpsOf = [](AdvisorDialog* dialog) {
+      const auto found = dialog->findChild<QTreeWidget*>(QStringLiteral("measures"))
+                             ->findItems(QStringLiteral("Class of LPS"), Qt::MatchExactly, 0);
+      return found.isEmpty() ? nullptr : found.front();
+    };
+    const auto closed = [](Window& w, AdvisorDialog* dialog) {
+      dialog->close();
+      return QTest::qWaitFor([&] { return !w.form->findChild<AdvisorDialog*>(); });
+    };
+
+    Window w;
+    QVERIFY(w.files.openPath(at("ticks.ostrel")));
+    AdvisorDialog* dialog = openAdvisor(w);
+    QVERIFY(dialog);
+    auto* rj43 = dialog->findChild<QCheckBox*>(QStringLiteral("target_Rj43"));
+    QTreeWidgetItem* lps = lpsOf(dialog);
+    QVERIFY(rj43 && rj43->isChecked() && lps && lps->checkState(0) == Qt::Checked);
+    QCOMPARE(w.files.undoStack().count(), 0);  // opening it changes nothing
+    QTest::mouseClick(rj43, Qt::LeftButton);
+    lps->setCheckState(0, Qt::Unchecked);
+    QTRY_VERIFY(!dialog->searching());
+    QCOMPARE(w.files.undoStack().count(), 2);
+    QCOMPARE(w.files.undoStack().undoText(), QStringLiteral("Advisor Settings"));
+    QVERIFY(w.files.isModified());
+    QVERIFY(closed(w, dialog));
+
+    // Undone, the LPS is ticked again when the advisor opens; Rj43 stays out.
+    w.files.undoStack().undo();
+    dialog = openAdvisor(w);
+    QVERIFY(dialog);
+    QVERIFY(!dialog->findChild<QCheckBox*>(QStringLiteral("target_Rj43"))->isChecked());
+    QCOMPARE(lpsOf(dialog)->checkState(0), Qt::Checked);
+    QVERIFY(dialog->request().movable[advisor::kLps]);
+    QVERIFY(closed(w, dialog));
+    w.files.undoStack().redo();
+
+    QVERIFY(w.files.saveTo(at("ticks.ostrel")));
+    const auto saved = nlohmann::json::parse(ReadAll(at("ticks.ostrel")).toStdString());
+    QCOMPARE(saved["Advisor"].dump(),
+             std::string(R"({"Measures":["Option11"],"Targets":["Rj43"]})"));
+
+    // Opened again: the ticks as saved, the search the calculator's for the file.
+    Window again;
+    QVERIFY(again.files.openPath(at("ticks.ostrel")));
+    dialog = openAdvisor(again);
+    QVERIFY(dialog);
+    QVERIFY(!dialog->findChild<QCheckBox*>(QStringLiteral("target_Rj43"))->isChecked());
+    QVERIFY(dialog->findChild<QCheckBox*>(QStringLiteral("target_Rj41"))->isChecked());
+    QCOMPARE(lpsOf(dialog)->checkState(0), Qt::Unchecked);
+    QVERIFY(!dialog->request().movable[advisor::kLps]);
+    const auto calculated = nlohmann::json::parse(
+        Calculator({"--advise", at("ticks.ostrel")}).toStdString(), nullptr, false);
+    QVERIFY(calculated.is_object());
+    std::vector<std::string> targets;
+    for (int t : dialog->advice()->targets) targets.emplace_back(advisor::TargetName(t));
+    QCOMPARE(calculated["targets"].get<std::vector<std::string>>(), targets);
+    QCOMPARE(calculated["suggestions"].size(), dialog->advice()->suggestions.size());
+    QVERIFY(!dialog->advice()->suggestions.empty());
+    QCOMPARE(calculated["suggestions"][0]["cost"].get<double>(),
+             dialog->advice()->suggestions.front().cost);
+    QCOMPARE(again.files.undoStack().count(), 0);
+    QVERIFY(!again.files.isModified());
+    QVERIFY(closed(again, dialog));
+  }
+
   // The report of the whole file from the File menu and the pages' "Report...":
   // every variant and the project in the PDF; a failed export says why.
   void reportOfTheFile() {
