@@ -258,7 +258,7 @@ def run(Atspi, Gio, GLib, ostrel, document, launcher, scratch):
     if app is None:
         raise RuntimeError("libatspi does not list ostrel")
     app.set_cache_mask(Atspi.Cache.NONE)
-    return check(Atspi, app, os.path.basename(document))
+    return check(Atspi, GLib, app, os.path.basename(document))
 
 
 def walk(node, parent=None, found=None, limit=50000):
@@ -274,8 +274,24 @@ def walk(node, parent=None, found=None, limit=50000):
     return found
 
 
-def check(Atspi, app, file_name):
+def check(Atspi, GLib, app, file_name):
     failures = []
+
+    # The county list's text changes as a screen reader hears them. Listened
+    # to from the start: the program sends only the events someone listens to.
+    text_changes = []
+
+    def on_text_changed(event):
+        if event.source is not None and event.source.get_name() == COUNTY_LIST:
+            text_changes.append((event.type, event.any_data))
+
+    listener = Atspi.EventListener.new(on_text_changed)
+    listener.register("object:text-changed")
+
+    def pump():
+        context = GLib.MainContext.default()
+        while context.pending():
+            context.iteration(False)
 
     def expect(ok, what):
         print(("ok   " if ok else "FAIL ") + what)
@@ -384,6 +400,7 @@ def check(Atspi, app, file_name):
     expect(other is not None and press(other), f"the menu item {VARIANTS[1]!r} pressed")
     if other is not None:
         def shows_other():
+            pump()
             now = variant_items() or []
             return f"[{VARIANTS[1]}]" in named(window) and \
                 [named(i) for i in now if state(i, Atspi.StateType.CHECKED)] == VARIANTS[1:]
@@ -395,6 +412,15 @@ def check(Atspi, app, file_name):
                           f"(window {named(window)!r})")
         entry = text_of(lists[0]) if lists else None
         expect(entry == NO_COUNTY, f"the county list then shows {NO_COUNTY!r} (read {entry!r})")
+        inserted = ("object:text-changed:insert", NO_COUNTY)
+        try:
+            wait_for("the county list's text change", 10,
+                     lambda: pump() or inserted in text_changes)
+        except Timeout:
+            pass
+        expect(inserted in text_changes,
+               f"the county list announced {NO_COUNTY!r} as its text (heard {text_changes})")
+    listener.deregister("object:text-changed")
 
     print(f"{len(failures)} failed" if failures else "all passed")
     return 1 if failures else 0
