@@ -38,10 +38,11 @@ QWidget* DimensionBoxes(Form1& form, QWidget* page, std::string_view firstBox,
 // The shape choice with the sketches of its shapes; the session shows the chosen one.
 // The frame has no caption on screen, where the sketches say what it is; a
 // screen reader needs the name.
-QWidget* ShapeFrame(Form1& form, QWidget* page, std::string_view array, const QString& name,
+QWidget* ShapeFrame(Form1& form, QWidget* page, std::string_view array,
+                    const QString& accessibleName,
                     std::initializer_list<std::pair<const char*, const char*>> sketches) {
   OptionGroupBox* shape = form.addGroup(array, page);
-  shape->setAccessibleName(name);
+  shape->setAccessibleName(accessibleName);
   auto* row = new QHBoxLayout;
   for (const auto& [name, resource] : sketches) {
     row->addWidget(
