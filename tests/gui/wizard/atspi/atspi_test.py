@@ -167,11 +167,20 @@ def main():
     signal.alarm(DEADLINE)
     os.makedirs(work, exist_ok=True)
     scratch = tempfile.mkdtemp(prefix="atspi-", dir=work)
+    status = None
     try:
-        return run(Atspi, Gio, GLib, ostrel, document, launcher, scratch)
+        status = run(Atspi, Gio, GLib, ostrel, document, launcher, scratch)
+        return status
     finally:
         signal.alarm(0)
         end_children()
+        if status != 0:
+            # What Xvfb, the buses and the program said, for the failure.
+            try:
+                with open(os.path.join(scratch, "log.txt"), errors="replace") as f:
+                    print("--- their output ---\n" + f.read()[-20000:])
+            except OSError:
+                pass
         shutil.rmtree(scratch, ignore_errors=True)
 
 
