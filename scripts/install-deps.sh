@@ -18,6 +18,10 @@ if [[ "${1:-}" == "--tests" ]]; then
   # Checking the Debian package: its lint, the desktop entry, the metainfo,
   # the manual pages and the file type as a desktop sees it once installed.
   packages+=(lintian desktop-file-utils appstream man-db shared-mime-info libglib2.0-bin xdg-utils)
+  # The wizard read over the real AT-SPI bus (tests/gui/wizard/atspi): an X
+  # server, a D-Bus session bus, the AT-SPI bus launcher and registry, and
+  # libatspi for Python.
+  packages+=(xvfb dbus-daemon at-spi2-core gir1.2-atspi-2.0 python3-gi)
 fi
 
 missing=()

@@ -231,6 +231,20 @@ void AssessmentWindow::buildMenus() {
   variantMenu_ = menuBar_->addMenu(QStringLiteral("&Variant"));
   variantMenu_->setObjectName(QStringLiteral("VariantMenu"));
   connect(variantMenu_, &QMenu::aboutToShow, this, &AssessmentWindow::rebuildVariantMenu);
+  // Also kept up to date while closed: a screen reader reads a menu without
+  // opening it. Rebuilt only when the variants or the shown one changed.
+  connect(this, &AssessmentWindow::changed, this, [this] {
+    std::size_t listed = 0;
+    bool same = true;
+    for (const QAction* a : variantMenu_->actions()) {
+      if (!a->isCheckable()) continue;
+      same = same && listed < model_.variants.size() &&
+             a->text() == QString::fromStdString(model_.variants[listed].name) &&
+             a->isChecked() == (listed == model_.current);
+      ++listed;
+    }
+    if (!same || listed != model_.variants.size()) rebuildVariantMenu();
+  });
 
   QMenu* help = menuBar_->addMenu(QStringLiteral("&Help"));
   help->setObjectName(QStringLiteral("HelpMenu"));
@@ -246,6 +260,7 @@ void AssessmentWindow::buildMenus() {
 
 void AssessmentWindow::rebuildVariantMenu() {
   variantMenu_->clear();
+  qDeleteAll(variantMenu_->findChildren<QActionGroup*>(Qt::FindDirectChildrenOnly));
   const auto add = [this](const QString& name, const QString& text, auto slot) {
     QAction* a = variantMenu_->addAction(text);
     a->setObjectName(name);

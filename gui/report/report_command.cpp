@@ -3,7 +3,6 @@
 #include <QByteArray>
 #include <QDate>
 #include <QGuiApplication>
-#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -32,10 +31,6 @@ bool ReadFile(const char* path, std::string& out) {
 }
 
 }  // namespace
-
-bool IsReportCommand(int argc, char** argv) {
-  return argc >= 2 && std::strcmp(argv[1], "--report") == 0;
-}
 
 int RunReportCommand(int argc, char** argv) {
   if (argc != 4) {

@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QPointer>
 #include <QTabBar>
+#include <QVariant>
 
 namespace ostrel {
 
@@ -116,14 +117,20 @@ class AccessibleTabBar : public QAccessibleWidget {
 };
 
 // Qt names a drop-down list on Linux by its entry shown, so a screen reader
-// says "Achaias" where the page says "Ng / Td for Greek counties".
-class NamedList : public QAccessibleWidget {
+// says "Achaias" where the page says "Ng / Td for Greek counties". Named by its
+// label, the list gives its entry as its value and, since AT-SPI carries no
+// text value, as a read-only text too.
+class NamedList : public QAccessibleWidget, public QAccessibleTextInterface {
  public:
   explicit NamedList(QComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {
     addControllingSignal(QStringLiteral("currentIndexChanged(int)"));
   }
   QComboBox* box() const { return static_cast<QComboBox*>(widget()); }
 
+  void* interface_cast(QAccessible::InterfaceType t) override {
+    if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(t);
+  }
   QString text(QAccessible::Text t) const override {
     if (t == QAccessible::Value) return box()->currentText();
     return QAccessibleWidget::text(t);
@@ -150,13 +157,52 @@ class NamedList : public QAccessibleWidget {
       box()->showPopup();
     }
   }
+
+  // The entry shown, as text without a caret or selection.
+  QString text(int startOffset, int endOffset) const override {
+    const QString shown = box()->currentText();
+    if (endOffset < 0 || endOffset > shown.size()) endOffset = static_cast<int>(shown.size());
+    if (startOffset < 0 || startOffset >= endOffset) return {};
+    return shown.mid(startOffset, endOffset - startOffset);
+  }
+  int characterCount() const override { return static_cast<int>(box()->currentText().size()); }
+  void selection(int, int* startOffset, int* endOffset) const override {
+    *startOffset = *endOffset = 0;
+  }
+  int selectionCount() const override { return 0; }
+  void addSelection(int, int) override {}
+  void removeSelection(int) override {}
+  void setSelection(int, int, int) override {}
+  int cursorPosition() const override { return 0; }
+  void setCursorPosition(int) override {}
+  QRect characterRect(int) const override { return {}; }
+  int offsetAtPoint(const QPoint&) const override { return -1; }
+  void scrollToSubstring(int, int) override {}
+  QString attributes(int offset, int* startOffset, int* endOffset) const override {
+    *startOffset = *endOffset = offset;
+    return {};
+  }
 };
+
+// A tool that follows the list's text hears the new entry as the text replaced.
+void ReportEntryChanges(QComboBox* box) {
+  if (box->property("ostrelEntryReported").toBool()) return;
+  box->setProperty("ostrelEntryReported", true);
+  QObject::connect(box, &QComboBox::currentTextChanged, box,
+                   [box, shown = box->currentText()](const QString& now) mutable {
+                     QAccessibleTextUpdateEvent event(box, 0, shown, now);
+                     shown = now;
+                     QAccessible::updateAccessibility(&event);
+                   });
+}
 
 QAccessibleInterface* MakeAccessible(const QString&, QObject* object) {
   if (auto* bar = qobject_cast<QTabBar*>(object)) return new AccessibleTabBar(bar);
   if (auto* box = qobject_cast<QComboBox*>(object);
-      box && !box->isEditable() && !box->accessibleName().isEmpty())
+      box && !box->isEditable() && !box->accessibleName().isEmpty()) {
+    ReportEntryChanges(box);
     return new NamedList(box);
+  }
   return nullptr;
 }
 

@@ -300,12 +300,17 @@ QWidget* Form1::addNavigation(Button back, Button next, Button backToResults, QW
 QTabWidget* Form1::addTabSet(const QString& name, const QStringList& captions, QWidget* parent) {
   auto* tabs = new QTabWidget(parent);
   tabs->setObjectName(name);
-  tabs->setAccessibleName(name);
   for (const QString& caption : captions) {
     auto* page = new QWidget(tabs);
     page->setAccessibleName(caption);
     tabs->addTab(page, caption);
   }
+  // A screen reader names the tab set by the page it shows, as the eye does.
+  const auto nameByPage = [tabs] {
+    tabs->setAccessibleName(tabs->currentWidget()->accessibleName());
+  };
+  nameByPage();
+  connect(tabs, &QTabWidget::currentChanged, tabs, nameByPage);
   // A new page is shown from its top left corner; the focus may then scroll it.
   connect(tabs, &QTabWidget::currentChanged, this, [this] {
     if (auto* scroll = findChild<QScrollArea*>(QStringLiteral("PageScroll"))) {

@@ -36,9 +36,13 @@ QWidget* DimensionBoxes(Form1& form, QWidget* page, std::string_view firstBox,
 }
 
 // The shape choice with the sketches of its shapes; the session shows the chosen one.
+// The frame has no caption on screen, where the sketches say what it is; a
+// screen reader needs the name.
 QWidget* ShapeFrame(Form1& form, QWidget* page, std::string_view array,
+                    const QString& accessibleName,
                     std::initializer_list<std::pair<const char*, const char*>> sketches) {
   OptionGroupBox* shape = form.addGroup(array, page);
+  shape->setAccessibleName(accessibleName);
   auto* row = new QHBoxLayout;
   for (const auto& [name, resource] : sketches) {
     row->addWidget(
@@ -52,12 +56,13 @@ void BasicStructurePage(Form1& form, QWidget* page) {
   auto* layout = new QGridLayout(page);
   layout->addWidget(form.addGroup("Option30", page), 0, 0);
 
-  layout->addWidget(ShapeFrame(form, page, "Option99",
-                               {{"Image3", assets::kShapeFlat},
-                                {"Image4", assets::kShapeGabled},
-                                {"Image2", assets::kShapeCylinder},
-                                {"Image1", assets::kShapeComplex}}),
-                    1, 0, 2, 1);
+  layout->addWidget(
+      ShapeFrame(form, page, "Option99", QStringLiteral("Shape of the basic structure"),
+                 {{"Image3", assets::kShapeFlat},
+                  {"Image4", assets::kShapeGabled},
+                  {"Image2", assets::kShapeCylinder},
+                  {"Image1", assets::kShapeComplex}}),
+      1, 0, 2, 1);
 
   const QStringList captions = {"Height (m):",  "Width (m):",    "Length (m):", "Height1 (m):",
                                 "Height2 (m):", "Diameter (m):", "Ad/b (m²):",  "Am (m²):"};
@@ -86,12 +91,13 @@ void BasicStructurePage(Form1& form, QWidget* page) {
 
 void AdjacentStructurePage(Form1& form, QWidget* page) {
   auto* layout = new QGridLayout(page);
-  layout->addWidget(ShapeFrame(form, page, "Option34",
-                               {{"Image6", assets::kAdjacentShapeFlat},
-                                {"Image5", assets::kAdjacentShapeGabled},
-                                {"Image7", assets::kAdjacentShapeCylinder},
-                                {"Image8", assets::kAdjacentShapeComplex}}),
-                    0, 0, 2, 1);
+  layout->addWidget(
+      ShapeFrame(form, page, "Option34", QStringLiteral("Shape of the adjacent structure"),
+                 {{"Image6", assets::kAdjacentShapeFlat},
+                  {"Image5", assets::kAdjacentShapeGabled},
+                  {"Image7", assets::kAdjacentShapeCylinder},
+                  {"Image8", assets::kAdjacentShapeComplex}}),
+      0, 0, 2, 1);
 
   const QStringList captions = {"Height (m):",  "Width (m):",    "Length (m):", "Height1 (m):",
                                 "Height2 (m):", "Diameter (m):", "Ad/a (m²):"};

@@ -1,6 +1,6 @@
-# Runs ostrel-calc for one test case and checks what it did.
+# Runs ostrel-calc (or ostrel) for one test case and checks what it did.
 #
-#   cmake -DOSTREL_CALC=<binary> -DCASE=<case file> -DWORK=<scratch dir> -P run_case.cmake
+#   cmake -DPROGRAM=<binary> -DCASE=<case file> -DWORK=<scratch dir> -P run_case.cmake
 #
 # The case file (written by ostrel_cli_test in CMakeLists.txt) sets:
 #   MODE            PLAIN (default), JSONL_AGREES, TEMPLATE_ROUNDTRIP or SAVE_ROUNDTRIP
@@ -34,7 +34,7 @@ function(run_calc input)
     file(WRITE ${input} "")
   endif()
   execute_process(
-    COMMAND ${OSTREL_CALC} ${ARGN}
+    COMMAND ${PROGRAM} ${ARGN}
     INPUT_FILE ${input}
     OUTPUT_VARIABLE out
     ERROR_VARIABLE err
@@ -233,5 +233,6 @@ if(RECORD_MEMBERS)
 endif()
 
 if(failures)
-  message(FATAL_ERROR "ostrel-calc ${ARGS} (${MODE}):\n${failures}")
+  get_filename_component(name ${PROGRAM} NAME)
+  message(FATAL_ERROR "${name} ${ARGS} (${MODE}):\n${failures}")
 endif()

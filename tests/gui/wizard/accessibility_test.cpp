@@ -4,17 +4,24 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QAccessibleEditableTextInterface>
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSettings>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
+#include <vector>
 
+#include "gui/files/assessment_window.h"
 #include "gui/widgets/hint_frame.h"
+#include "gui/widgets/option_group_box.h"
 #include "tests/support/form1_driver.h"
 
 using namespace ostrel;
@@ -53,13 +60,37 @@ QAccessibleInterface* TabOf(QTabWidget* tabs, int index) {
   return bar ? bar->child(index) : nullptr;
 }
 
+// All of a text interface's text, as a tool reads it.
+QString AllText(QAccessibleInterface* iface) {
+  QAccessibleTextInterface* text = iface ? iface->textInterface() : nullptr;
+  return text ? text->text(0, text->characterCount()) : QStringLiteral("<no text interface>");
+}
+
+// The variants that the Variant menu lists, the shown one marked "*", as the
+// tool reads the menu without opening it.
+QStringList VariantsListed(QMenu* menu) {
+  QStringList listed;
+  QAccessibleInterface* iface = Accessible(menu);
+  for (int i = 0; iface && i < iface->childCount(); ++i) {
+    QAccessibleInterface* item = iface->child(i);
+    if (!item->state().checkable) continue;
+    listed << item->text(QAccessible::Name) + (item->state().checked ? "*" : "");
+  }
+  return listed;
+}
+
 }  // namespace
 
 class AccessibilityTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { QAccessible::setActive(true); }
+  void initTestCase() {
+    QAccessible::setActive(true);
+    // Opening a file adds it to the recent files, here and not in the user's.
+    QVERIFY(settings_.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_.path());
+  }
 
   // The Toggle action of an option runs its handling.
   void anOptionToggledThroughItsActionCounts() {
@@ -140,11 +171,19 @@ class AccessibilityTest : public QObject {
     QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Ng / Td for Greek counties"));
     QCOMPARE(iface->text(QAccessible::Value), counties->itemText(5));
     QCOMPARE(iface->role(), QAccessible::ComboBox);
+    // AT-SPI carries no text value: the entry is also the list's text, read-only.
+    QCOMPARE(AllText(iface), counties->itemText(5));
+    QVERIFY(!iface->editableTextInterface());
+    QVERIFY(ChooseFromList(w.form.get(), "Combo1", 21));
+    QCOMPARE(AllText(iface), QStringLiteral("Ioanninon"));
+    QCOMPARE(iface->textInterface()->text(1, 3), QStringLiteral("oa"));
   }
 
   void tabsAreNamedByCaptionWithTheirStates() {
     Wizard w;
     auto* tabs = w.find<QTabWidget>("SSTab1");
+    // The tab set itself reads as the page it shows, not as "SSTab1".
+    QCOMPARE(Accessible(tabs)->text(QAccessible::Name), tabs->tabText(0));
     for (int i = 0; i < tabs->count(); ++i) {
       QAccessibleInterface* tab = TabOf(tabs, i);
       QVERIFY(tab);
@@ -160,6 +199,52 @@ class AccessibilityTest : public QObject {
     QVERIFY(TabOf(tabs, current)->state().selected);
     QVERIFY(!TabOf(tabs, current)->state().disabled);
     QVERIFY(TabOf(tabs, 0)->state().disabled);
+    QCOMPARE(Accessible(tabs)->text(QAccessible::Name), tabs->tabText(current));
+  }
+
+  // Every tab set of the wizard, the nested ones too, by the page it shows.
+  void everyTabSetIsNamedByItsPageShown() {
+    Wizard w;
+    QVERIFY(w.walkTo(Button::kNextFromEnvironment));  // page 4.1: SSTab3 shown
+    const QStringList names = {"SSTab1", "SSTab5", "SSTab3", "SSTab2", "SSTab4"};
+    for (const QString& name : names) {
+      auto* tabs = w.find<QTabWidget>(name);
+      QVERIFY2(tabs, qPrintable(name));
+      QCOMPARE(Accessible(tabs)->text(QAccessible::Name), tabs->tabText(tabs->currentIndex()));
+    }
+    QCOMPARE(Accessible(w.find("SSTab3"))->text(QAccessible::Name),
+             w.find<QTabWidget>("SSTab3")->tabText(0));
+  }
+
+  // Every frame of options says what it is chosen for, the shape frames of
+  // pages 1.1 and 1.2 among them, whose caption on screen is left to the sketches.
+  void everyFrameOfOptionsHasAName() {
+    Wizard w;
+    const auto frames = w->findChildren<OptionGroupBox*>();
+    QVERIFY(frames.size() > 40);
+    for (OptionGroupBox* frame : frames) {
+      QVERIFY2(!Accessible(frame)->text(QAccessible::Name).isEmpty(),
+               qPrintable(frame->objectName()));
+    }
+    QCOMPARE(Accessible(w.find("Option99Frame"))->text(QAccessible::Name),
+             QStringLiteral("Shape of the basic structure"));
+    QCOMPARE(Accessible(w.find("Option34Frame"))->text(QAccessible::Name),
+             QStringLiteral("Shape of the adjacent structure"));
+  }
+
+  // The Variant menu lists the variants as they stand, not as they were when
+  // it was last opened: a screen reader reads it closed.
+  void theVariantMenuFollowsTheFileUnopened() {
+    Wizard w;
+    AssessmentWindow files(*w.form);
+    auto* menu = w.find<QMenu>("VariantMenu");
+    QVERIFY(menu);
+    QCOMPARE(VariantsListed(menu), QStringList{"Assessment*"});
+    QVERIFY(files.openAtStart(
+        QStringLiteral(OSTREL_SOURCE_DIR "/tests/gui/wizard/atspi/county-and-typed-ng.ostrel")));
+    QCOMPARE(VariantsListed(menu), (QStringList{"County list*", "Typed Ng"}));
+    QVERIFY(files.newAssessment());
+    QCOMPARE(VariantsListed(menu), QStringList{"Assessment*"});
   }
 
   void hintValuesAreRead() {
@@ -184,6 +269,9 @@ class AccessibilityTest : public QObject {
                qPrintable(label->objectName()));
     }
   }
+
+ private:
+  QTemporaryDir settings_;
 };
 
 QTEST_MAIN(AccessibilityTest)
