@@ -10,11 +10,13 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "core/advisor/advice_json.h"
 #include "core/document/assessment_file.h"
 #include "core/document/document.h"
 #include "core/document/summary.h"
+#include "core/method/method_rules.h"
 #include "ostrel_version.h"
 
 namespace {
@@ -30,6 +32,7 @@ void Usage(std::ostream& out) {
          "       ostrel-calc --advise FILE [--variant NAME] [--costs COSTS.json]\n"
          "                   [--targets R1,R4,Rj41,...] [--max N]\n"
          "       ostrel-calc --version\n"
+         "       any of these with --method RULE=VALUE[,RULE=VALUE...]\n"
          "\n"
          "Reads an assessment file (.ostrel, or a JSON object keyed by control names),\n"
          "walks every \"Next >>\" of the wizard and prints the results.\n"
@@ -40,6 +43,8 @@ void Usage(std::ostream& out) {
          "  --template      print the start-state document with every key\n"
          "  --save OUT      write the file again as the window saves it, in its own form\n"
          "  --advise        print the cheapest sets of measures that meet the targets as JSON\n"
+         "  --method        compute by these rules over the file's own (SpdRule=every-level,\n"
+         "                  AdjacentStructure=through-present-line, UnscreenedLine=unscreened-row)\n"
          "  --version       print the version\n";
 }
 
@@ -71,10 +76,13 @@ std::string JsonString(std::string_view text) {
   return out + "\"";
 }
 
+// The rules given with --method, over every file's own; checked before use.
+std::string gMethodOverrides;
+
 int JsonLines() {
   std::string line;
   while (std::getline(std::cin, line)) {
-    const ostrel::Evaluation e = ostrel::Evaluate(line);
+    const ostrel::Evaluation e = ostrel::Evaluate(line, gMethodOverrides);
     if (e.error) {
       std::cout << "{\"error\": " << JsonString(*e.error) << "}\n";
     } else {
@@ -131,7 +139,7 @@ int Summaries(const ostrel::AssessmentFile& file) {
   // A file of today's form prints as it always has; variants each under their name.
   const bool named = file.hasVariantsKey;
   int status = 0;
-  std::string text;
+  std::string text = ostrel::MethodLines(file.method);
   for (std::size_t i = 0; i < file.variants.size(); ++i) {
     const ostrel::Variant& v = file.variants[i];
     const ostrel::Evaluation e = ostrel::Evaluate(v.inputs, file.method);
@@ -168,7 +176,9 @@ std::variant<ostrel::AssessmentFile, int> ReadFile(const std::string& path) {
     std::cerr << *error << '\n';
     return kRefused;
   }
-  return std::move(std::get<ostrel::AssessmentFile>(read));
+  auto& file = std::get<ostrel::AssessmentFile>(read);
+  ostrel::ApplyMethodOverrides(file.method, gMethodOverrides);  // checked at the start
+  return std::move(file);
 }
 
 // The file's own "Costs" in the shape of a --costs file, so that both are
@@ -249,6 +259,7 @@ int Advise(int argc, char** argv) {
   }
   ostrel::Session s;
   ostrel::StartSession(s);
+  s.method = file.method;
   ostrel::ApplyInputs(s, chosen->inputs);
   // What the user unticked in the window's advisor: those measures stay as
   // they are, and those targets are left out unless --targets names the targets.
@@ -277,6 +288,30 @@ int Advise(int argc, char** argv) {
 
 int RunCalculator(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
+  // --method may stand with every command: taken out here, checked at once.
+  std::vector<char*> args{argv[0]};
+  bool methodGiven = false;
+  for (int i = 1; i < argc; ++i) {
+    if (std::string_view(argv[i]) != "--method") {
+      args.push_back(argv[i]);
+      continue;
+    }
+    if (methodGiven || i + 1 >= argc) {
+      std::cerr << "ostrel-calc: --method expects RULE=VALUE[,RULE=VALUE...] once\n";
+      Usage(std::cerr);
+      return kUsageOrIoError;
+    }
+    methodGiven = true;
+    gMethodOverrides = argv[++i];
+    ostrel::Method check;
+    if (auto error = ostrel::ApplyMethodOverrides(check, gMethodOverrides)) {
+      std::cerr << "ostrel-calc: --method: " << *error << '\n';
+      return kRefused;
+    }
+  }
+  args.push_back(nullptr);
+  argc = static_cast<int>(args.size()) - 1;
+  argv = args.data();
   bool json = false;
   std::string path;
   bool havePath = false;

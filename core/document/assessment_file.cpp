@@ -17,6 +17,7 @@
 #include "core/catalogue/scroll_bars.h"
 #include "core/document/control_keys.h"
 #include "core/document/json_text.h"
+#include "core/method/method_rules.h"
 #include "core/session/number_text.h"
 #include "core/session/session.h"
 
@@ -401,6 +402,28 @@ std::optional<std::string> ReadAdvisor(const JsonValue& v, AdvisorSettings& out)
   return fault.Take();
 }
 
+std::optional<std::string> ReadMethod(const JsonValue& v, Method& out) {
+  if (!v.IsObject()) return std::string("\"Method\": expected an object of rules");
+  FirstFault fault("\"Method\": ");
+  std::vector<std::string_view> seen;
+  for (auto m = v.MemberBegin(); m != v.MemberEnd(); ++m) {
+    const std::string_view key = View(m->name);
+    if (std::find(seen.begin(), seen.end(), key) != seen.end()) {
+      fault.OfferTwice(key);
+      continue;
+    }
+    seen.push_back(key);
+    if (!FindMethodRule(key)) {
+      fault.Offer(key, "\"Method\": unknown rule " + Quoted(key));
+    } else if (!m->value.IsString()) {
+      fault.Offer(key, "\"Method\": " + Quoted(key) + ": expected the name of a reading");
+    } else if (auto e = SetMethodRule(out, key, View(m->value))) {
+      fault.Offer(key, "\"Method\": " + *e);
+    }
+  }
+  return fault.Take();
+}
+
 std::optional<std::string> ReadFormat(const JsonValue& v, int& out) {
   if (!v.IsInt64() && !v.IsUint64()) return std::string("\"Format\": expected an integer");
   if (!v.IsInt64() || v.GetInt64() > AssessmentFile::kFormat) {
@@ -446,7 +469,7 @@ std::optional<std::string> ReadVariants(const JsonValue& v, std::vector<Variant>
 
 bool IsFileKey(std::string_view key) {
   return key == "Format" || key == "Project" || key == "Variants" || key == "Costs" ||
-         key == "Advisor";
+         key == "Advisor" || key == "Method";
 }
 
 }  // namespace
@@ -467,7 +490,7 @@ std::variant<AssessmentFile, std::string> ReadAssessmentFile(std::string_view te
   file.hasVariantsKey = doc.HasMember("Variants");
 
   Variant single{std::string(AssessmentFile::kSingleVariantName), {}};
-  std::bitset<5> seenFileKeys;
+  std::bitset<6> seenFileKeys;
   auto e = ReadControls(doc, single.inputs,
                         [&](std::string_view key, const JsonValue& value, FirstFault& fault) {
                           if (!IsFileKey(key)) return false;
@@ -475,7 +498,8 @@ std::variant<AssessmentFile, std::string> ReadAssessmentFile(std::string_view te
                                                 : key == "Project"  ? 1
                                                 : key == "Variants" ? 2
                                                 : key == "Costs"    ? 3
-                                                                    : 4;
+                                                : key == "Advisor"  ? 4
+                                                                    : 5;
                           if (seenFileKeys[i]) {
                             fault.OfferTwice(key);
                             return true;
@@ -492,6 +516,8 @@ std::variant<AssessmentFile, std::string> ReadAssessmentFile(std::string_view te
                             fault1 = ReadCosts(value, *file.costs);
                           } else if (key == "Advisor") {
                             fault1 = ReadAdvisor(value, file.advisor);
+                          } else if (key == "Method") {
+                            fault1 = ReadMethod(value, file.method);
                           }
                           if (fault1) fault.Offer(key, std::move(*fault1));
                           return true;
@@ -658,6 +684,16 @@ std::string WriteAssessmentFile(const AssessmentFile& file) {
         w.Key(kProjectKeys[i]);
         w.String(*entry);
       }
+    }
+    w.Close('}');
+  }
+  // The rules of the method only when one departs from the original program's.
+  if (!file.method.isOriginal()) {
+    w.Key("Method");
+    w.Open('{');
+    for (const MethodRule& rule : MethodRules()) {
+      w.Key(rule.name);
+      w.String(ReadingOf(rule, file.method).name);
     }
     w.Close('}');
   }

@@ -12,6 +12,7 @@
 #include "core/catalogue/scroll_bars.h"
 #include "core/document/json_text.h"
 #include "core/document/plain_document.h"
+#include "core/method/method_rules.h"
 
 namespace ostrel {
 
@@ -108,6 +109,7 @@ std::optional<std::string> ApplyDocument(Session& s, std::string_view text) {
   }
   auto file = ReadAssessmentFile(text);
   if (auto* error = std::get_if<std::string>(&file)) return std::move(*error);
+  s.method = std::get<AssessmentFile>(file).method;
   ApplyInputs(s, std::get<AssessmentFile>(file).variants.front().inputs);
   return std::nullopt;
 }
@@ -121,10 +123,13 @@ std::optional<std::string> WalkToResults(Session& s) {
   return std::nullopt;
 }
 
-Evaluation Evaluate(std::string_view json) {
+Evaluation Evaluate(std::string_view json, std::string_view methodOverrides) {
   Evaluation e;
   StartSession(e.session);
   e.error = ApplyDocument(e.session, json);
+  if (!e.error && !methodOverrides.empty()) {
+    e.error = ApplyMethodOverrides(e.session.method, methodOverrides);
+  }
   if (!e.error) {
     e.error = WalkToResults(e.session);
     if (e.error) e.refusedBox = RefusedBox(e.session, *e.error);

@@ -18,7 +18,8 @@ namespace ostrel {
 // then the check boxes, texts, county and scroll bars.
 void ApplyInputs(Session& s, const VariantInputs& inputs);
 
-// Reads the document (an assessment file; its first variant) and applies it.
+// Reads the document (an assessment file; its first variant, with the file's
+// method) and applies it.
 // A malformed document leaves a one-line message naming the key.
 std::optional<std::string> ApplyDocument(Session& s, std::string_view json);
 
@@ -33,7 +34,9 @@ struct Evaluation {
   std::optional<std::string> error;  // refused document or refused box
   std::string refusedBox;            // "adjacent structure, Text28[0]" for a refused box
 };
-Evaluation Evaluate(std::string_view json);  // by the file's own method
+// By the file's own method, with `methodOverrides` ("SpdRule=every-level")
+// over it; the overrides must have been checked (ApplyMethodOverrides).
+Evaluation Evaluate(std::string_view json, std::string_view methodOverrides = {});
 Evaluation Evaluate(const VariantInputs& inputs, const Method& method);
 
 // The start-state document with every key, pretty-printed.

@@ -8,6 +8,7 @@
 #include "core/display/result_rows.h"
 #include "core/display/risk_display.h"
 #include "core/engine/line_events.h"
+#include "core/method/method_rules.h"
 
 namespace ostrel {
 
@@ -75,6 +76,15 @@ std::string Summary(const Session& s) {
     for (const ParameterRow& row : group->rows) Line(out, row.symbol, ShownParameter(a, row));
   }
   return out;
+}
+
+std::string MethodLines(const Method& m) {
+  if (m.isOriginal()) return {};
+  std::string out = "Method: IEC 62305-2:2006, " + MethodSummary(m) + "\n";
+  for (const MethodRule& rule : MethodRules()) {
+    if (rule.get(m) != 0) out += "  " + std::string(ReadingOf(rule, m).sentence) + "\n";
+  }
+  return out + "\n";
 }
 
 }  // namespace ostrel

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "core/display/risk_display.h"
+#include "core/method/method_rules.h"
 #include "tests/core/advisor/advisor_fixture.h"
 
 namespace ostrel::advisor {
@@ -53,6 +54,7 @@ struct Case {
   std::vector<int> movable;
   std::vector<int> targets;  // empty: the default
   const char* costs;         // overrides, or nullptr
+  const char* method = "";   // rules other than the original ones
 };
 
 const std::vector<int> kPage5 = {kTouchAndStep, kSurface, kSpd, kLps, kFire};
@@ -68,7 +70,8 @@ class MatchesExhaustiveSearch : public ::testing::TestWithParam<Case> {};
 // exactly the exhaustive search's cheapest.
 TEST_P(MatchesExhaustiveSearch, SameCostsAndCheapestSets) {
   const Case& c = GetParam();
-  const Session prepared = Prepared(c.document);
+  Session prepared = Prepared(c.document);
+  ASSERT_FALSE(ApplyMethodOverrides(prepared.method, c.method));
   AdviceRequest request;
   request.movable.fill(false);
   for (int slot : c.movable) request.movable[slot] = true;
@@ -154,7 +157,27 @@ INSTANTIATE_TEST_SUITE_P(
             testing::kThreeLines,
             kPage5,
             {kR1, kR4},
-            R"({"Option11": [0, 0, 0, 0, 0], "Option13": [0, 50, 60, 70, 80], "Check3": [0.5, 0.5, 9]})"}),
+            R"({"Option11": [0, 0, 0, 0, 0], "Option13": [0, 50, 60, 70, 80], "Check3": [0.5, 0.5, 9]})"},
+        // The method's other readings: SPDs of every level become measures
+        // against surges, and the unscreened row changes PLD and PLI.
+        Case{"HospitalSpdEveryLevel",
+             testing::kHospital,
+             kPage5,
+             {kR1},
+             nullptr,
+             "SpdRule=every-level"},
+        Case{"ThreeLinesSpdEveryLevelWithLine1",
+             testing::kThreeLines,
+             Plus(kPage5, {kCable1, kProtection1}),
+             {kR1, kR4, kRj41},
+             nullptr,
+             "SpdRule=every-level"},
+        Case{"ThreeLinesUnscreenedRow",
+             testing::kThreeLines,
+             Plus(kPage5, {kCable1, kProtection1}),
+             {kR1, kR4, kRj41},
+             nullptr,
+             "UnscreenedLine=unscreened-row,AdjacentStructure=through-present-line"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The whole space: every suggestion met by the walk with the risks it
