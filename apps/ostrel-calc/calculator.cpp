@@ -44,7 +44,8 @@ void Usage(std::ostream& out) {
          "  --save OUT      write the file again as the window saves it, in its own form\n"
          "  --advise        print the cheapest sets of measures that meet the targets as JSON\n"
          "  --method        compute by these rules over the file's own (SpdRule=every-level,\n"
-         "                  AdjacentStructure=through-present-line, UnscreenedLine=unscreened-row)\n"
+         "                  AdjacentStructure=through-present-line, "
+         "UnscreenedLine=unscreened-row)\n"
          "  --version       print the version\n";
 }
 

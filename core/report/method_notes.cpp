@@ -1,5 +1,10 @@
 #include "core/report/method_notes.h"
 
+#include <string>
+#include <string_view>
+
+#include "core/method/method_rules.h"
+
 namespace ostrel::report {
 
 namespace {
@@ -60,17 +65,44 @@ constexpr const char* kNotes[][2] = {
      "with up to six significant digits; shares and factors with three."},
 };
 
+// What a rule read otherwise than the original program reads it changes in
+// the notes above, by the note's heading.
+std::string Departure(const Method& m, std::string_view heading) {
+  if (heading == "Lines" && m.adjacentStructure == AdjacentStructureRule::kThroughPresentLine) {
+    return " By the rule in force, flashes to the adjacent structure count only when power line 1 "
+           "is present: without it no line connects the two structures.";
+  }
+  if (heading == "Unscreened lines" && m.unscreenedLine == UnscreenedLineRule::kUnscreenedRow) {
+    return " By the rule in force an unscreened line has PLD = 1 and PLI from Uw alone: 1, 0.4, "
+           "0.2 and 0.1 for Uw = 1.5, 2.5, 4 and 6 kV.";
+  }
+  if (heading == "Surge protection" && m.spd == SpdRule::kEveryLevel) {
+    return " By the rule in force SPDs of every level do so: PM, PV, PW and PZ are each the "
+           "smaller of their own value and PSPD for class III-IV, II and I as well (with no SPD, "
+           "PSPD = 1 changes nothing); P'B and P'C stay as stated.";
+  }
+  return {};
+}
+
 }  // namespace
 
-Section MethodNotes() {
+Section MethodNotes(const Method& method) {
   Section s;
   s.title = "Method notes";
   s.blocks.emplace_back(Paragraph{
       "The method is IEC 62305-2:2006. These are the choices of the program that a checker "
       "needs to reproduce the numbers of this report by hand."});
+  // Where the original program's reading departs from the standard's text,
+  // the file chooses; every variant is computed by the same rules.
+  s.blocks.emplace_back(Heading{"Rules of the method in force", 3});
+  for (const MethodRule& rule : MethodRules()) {
+    s.blocks.emplace_back(Paragraph{std::string(rule.caption) + " (" + std::string(rule.name) +
+                                    " = " + std::string(ReadingOf(rule, method).name) +
+                                    "): " + std::string(ReadingOf(rule, method).sentence)});
+  }
   for (const auto& note : kNotes) {
     s.blocks.emplace_back(Heading{note[0], 3});
-    s.blocks.emplace_back(Paragraph{note[1]});
+    s.blocks.emplace_back(Paragraph{note[1] + Departure(method, note[0])});
   }
   return s;
 }

@@ -21,7 +21,8 @@ Report BuildReport(const ReportInput& in) {
     r.sections.push_back(LineRiskSection(v));
   }
   if (in.variants.size() > 1) r.sections.push_back(ComparisonSection(in));
-  r.sections.push_back(MethodNotes());
+  r.sections.push_back(
+      MethodNotes(in.variants.empty() ? Method{} : in.variants.front().session.method));
   return r;
 }
 

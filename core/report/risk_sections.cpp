@@ -11,6 +11,7 @@
 #include "core/display/risk_display.h"
 #include "core/display/variant_comparison.h"
 #include "core/engine/line_events.h"
+#include "core/report/reading_note.h"
 #include "core/report/report_numbers.h"
 
 namespace ostrel::report {
@@ -153,6 +154,9 @@ Section StructureRiskSection(const Variant& v) {
     section.blocks.emplace_back(Chart("Components of " + name + " (logarithmic scale)",
                                       std::move(bars), a, total, exceeds));
     section.blocks.emplace_back(Paragraph{SharesText(SharesOf(shares, std::string(total.symbol)))});
+  }
+  if (std::string note = SpdReadingNote(v.session); !note.empty()) {
+    section.blocks.emplace_back(Paragraph{std::move(note)});
   }
   return section;
 }
