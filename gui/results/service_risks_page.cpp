@@ -59,7 +59,8 @@ void ServiceRisksPage::build(Form1& form, QWidget* page, PagePrinter& printer) {
     auto* sums = new ReflowGrid(2);
     sums->setContentsMargins(0, 0, 0, 0);
     sums->addCell(tables[f]);
-    dominant_[f] = AddDominantLabel(form, Indexed("DominantComponents", n), frame, true);
+    dominant_[f] =
+        AddDominantLabel(form, Indexed("DominantComponents", n), frame, DominantHeight::kItsLines);
     sums->addWidget(dominant_[f]);
     inside->addLayout(sums);
 

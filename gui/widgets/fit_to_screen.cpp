@@ -101,6 +101,8 @@ class Fitter : public QObject {
 
  private:
   void fit() {
+    // A maximized or full-screen window is the window manager's to size.
+    if (window_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
     const QRect room = ScreenRoom(window_);
     if (room.isEmpty()) return;
     const QSize size = window_->size().boundedTo(room.size()).expandedTo(window_->minimumSize());

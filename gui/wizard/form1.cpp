@@ -120,6 +120,12 @@ Form1::Form1(std::unique_ptr<ResultPages> results, MessageBoxes* boxes, QWidget*
   QSizePolicy pagesPolicy = tab1_->sizePolicy();
   pagesPolicy.setHeightForWidth(true);
   tab1_->setSizePolicy(pagesPolicy);
+  // A page filled while hidden (the result pages are filled together) does not
+  // tell the scroll area that its height at the area's width has changed: after
+  // every change of the session, its pages written, the area asks again.
+  connect(
+      this, &Form1::sessionChanged, scroll, [scroll] { scroll->widget()->updateGeometry(); },
+      Qt::QueuedConnection);
   // Whatever takes the focus, by Tab, a key or a page change, is scrolled into view.
   connect(qApp, &QApplication::focusChanged, scroll, [scroll](QWidget*, QWidget* now) {
     if (now && scroll->widget()->isAncestorOf(now)) scroll->ensureWidgetVisible(now);
