@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
   QApplication::setDesktopFileName(
       QStringLiteral("org.ostrel.Ostrel"));  // the menu entry's icon on Wayland
   InitAssets();
-  ostrel::AppWindows windows;
+  ostrel::AppWindows windows(nullptr, ostrel::WizardSize::kWithinScreen);
   if (const QStringList args = QApplication::arguments(); args.size() > 1) {
     windows.wizard().show();  // ostrel FILE: straight into the wizard
     windows.files().openAtStart(args.at(1));

@@ -392,6 +392,27 @@ class SmallWindowTest : public QObject {
     QCOMPARE(shown[columns - 1]->geometry().right(), std::max(width, widest) - 1);
   }
 
+  // The program's wizard opens within the screen, where its pages scroll
+  // downwards only and "Next >>" can be scrolled to and pressed.
+  void theProgramsWizardOpensWithinTheScreen() {
+    if (QGuiApplication::primaryScreen()->availableGeometry().size() != kScreen)
+      QSKIP("needs the offscreen platform's screen of 1024 x 600");
+    RecordingBoxes boxes;
+    AppWindows app(&boxes, WizardSize::kWithinScreen);
+    Form1& form = app.wizard();
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY2(form.screen()->availableGeometry().contains(form.frameGeometry()),
+             qPrintable(QStringLiteral("%1x%2")
+                            .arg(form.frameGeometry().width())
+                            .arg(form.frameGeometry().height())));
+    // As wide as the screen allows: the pages do not need more.
+    QCOMPARE(form.frameGeometry().width(), kScreen.width());
+    QVERIFY(SidewaysProblem(form).isEmpty());
+    QVERIFY(PressInView(form, Button::kNextFromBasicStructure));
+    QCOMPARE(CurrentPage(form), QStringLiteral("2"));
+  }
+
   // Each dialog, opened as the program opens it over the wizard filling a
   // 1024 x 600 screen, lies within the screen's available room with its
   // buttons in view.
