@@ -62,6 +62,7 @@ void ServiceRisksPage::build(Form1& form, QWidget* page, PagePrinter& printer) {
     dominant_[f] =
         AddDominantLabel(form, Indexed("DominantComponents", n), frame, DominantHeight::kItsLines);
     sums->addWidget(dominant_[f]);
+    sums->setColumnStretch(1, 1);  // beside the sums, the room left is the text's
     inside->addLayout(sums);
 
     // The sums table: its captions, "+" and "=".

@@ -84,8 +84,8 @@ void ScrollContent(QWidget* window) {
 }
 
 // The window made to fit, each time it is shown: once before it appears, and
-// once after its own show handling, which may have sized it again (a message box
-// does).
+// once after its own show handling, which may have sized or placed it again (a
+// message box sizes itself, a dialog centres itself over its parent).
 class Fitter : public QObject {
  public:
   explicit Fitter(QWidget* window) : QObject(window), window_(window) {
@@ -116,10 +116,11 @@ class Fitter : public QObject {
     const int y =
         std::clamp(client.y(), room.top(), std::max(room.top(), room.bottom() + 1 - size.height()));
     if (x == client.x() && y == client.y()) return;
-    const QMargins frame = FrameMargins(window_);
     const bool moved = window_->testAttribute(Qt::WA_Moved);
-    window_->move(x - frame.left(), y - frame.top());  // the frame's position
-    // Still the placement of a dialog over its parent, for the next showing.
+    // Placed by its client area, which a window manager that has not framed the
+    // window yet places as asked; a frame position would be taken for it.
+    window_->setGeometry(QRect(QPoint(x, y), size));
+    // Still to be placed over its parent by Qt at the next showing.
     if (!moved && window_->parentWidget()) window_->setAttribute(Qt::WA_Moved, false);
   }
 

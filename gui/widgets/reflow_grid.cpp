@@ -37,7 +37,9 @@ int HeightAt(QLayoutItem* item, int width) {
 }  // namespace
 
 ReflowGrid::ReflowGrid(int columns, QWidget* parent)
-    : QLayout(parent), columns_(std::max(columns, 1)) {}
+    : QLayout(parent),
+      columns_(std::max(columns, 1)),
+      stretch_(static_cast<std::size_t>(columns_), 0) {}
 
 ReflowGrid::~ReflowGrid() {
   while (QLayoutItem* item = takeAt(0)) delete item;
@@ -46,6 +48,12 @@ ReflowGrid::~ReflowGrid() {
 void ReflowGrid::addCell(QLayout* layout) {
   addChildLayout(layout);
   addItem(layout);
+}
+
+void ReflowGrid::setColumnStretch(int column, int stretch) {
+  if (column < 0 || column >= columns_) return;
+  stretch_[static_cast<std::size_t>(column)] = std::max(stretch, 0);
+  invalidate();
 }
 
 void ReflowGrid::addItem(QLayoutItem* item) {
@@ -119,10 +127,21 @@ ReflowGrid::Arrangement ReflowGrid::arrange(int columns, int width) const {
   if (width >= 0) {
     if (Total(a.widths, spacing) > width)
       a.widths = ColumnWidths(items, columns, Measure::kMinimum);
-    // The room left, shared out evenly.
+    // The room left, by the columns' stretch or evenly.
+    std::vector<int> shares(a.widths.size(), 1);
+    if (columns == columns_ && std::accumulate(stretch_.begin(), stretch_.end(), 0) > 0)
+      shares = stretch_;
+    const int parts = std::accumulate(shares.begin(), shares.end(), 0);
     const int extra = width - Total(a.widths, spacing);
-    for (std::size_t c = 0; extra > 0 && c < a.widths.size(); ++c) {
-      a.widths[c] += extra / columns + (static_cast<int>(c) < extra % columns ? 1 : 0);
+    if (extra > 0) {
+      int given = 0;
+      std::size_t last = 0;  // the last column with a share takes what rounding leaves
+      for (std::size_t c = 0; c < a.widths.size(); ++c) {
+        a.widths[c] += extra * shares[c] / parts;
+        given += extra * shares[c] / parts;
+        if (shares[c] > 0) last = c;
+      }
+      a.widths[last] += extra - given;
     }
   }
   const std::size_t n = a.widths.size();

@@ -19,6 +19,11 @@ class ReflowGrid : public QLayout {
   // A layout of several frames, as one cell.
   void addCell(QLayout* layout);
 
+  // With all its columns side by side, the room left goes to the columns in
+  // proportion to their stretch, as in a grid layout; without any, or in fewer
+  // columns, it is shared out evenly.
+  void setColumnStretch(int column, int stretch);
+
   // How many columns the frames take at `width`, margins included.
   int columnsAt(int width) const;
 
@@ -46,6 +51,7 @@ class ReflowGrid : public QLayout {
 
   std::vector<QLayoutItem*> items_;
   int columns_;
+  std::vector<int> stretch_;  // of each column
 };
 
 }  // namespace ostrel

@@ -334,40 +334,55 @@ class SmallWindowTest : public QObject {
 
   // The grid takes as many columns as fit at the frames' own widths, else as
   // many as fit at their least widths, else one; hidden frames take no cell.
+  // The room left goes to the columns evenly, or by their stretch when all
+  // of them stand side by side.
   void aReflowGridTakesTheColumnsThatFit_data() {
     QTest::addColumn<QList<int>>("hints");  // widths the frames ask for, all 50 high
     QTest::addColumn<QList<int>>("least");  // widths they can shrink to
     QTest::addColumn<int>("hidden");        // index of a hidden frame, or -1
+    QTest::addColumn<int>("stretched");     // the column with a stretch, or -1
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("columns");
     QTest::addColumn<int>("height");
+    QTest::addColumn<int>("firstWidth");  // of the first column
     const QList<int> five{100, 200, 150, 120, 80};
     // Three columns: max(100, 120) + 200 + 150 and two gaps of 10 = 490;
-    // two: max(100, 150, 80) + max(200, 120) + 10 = 360.
-    QTest::newRow("three fit") << five << five << -1 << 490 << 3 << 50 + 10 + 50;
-    QTest::newRow("two fit") << five << five << -1 << 489 << 2 << 3 * 50 + 2 * 10;
-    QTest::newRow("one") << five << five << -1 << 359 << 1 << 5 * 50 + 4 * 10;
-    QTest::newRow("narrower than a frame") << five << five << -1 << 150 << 1 << 5 * 50 + 4 * 10;
+    // two: max(100, 150, 80) + max(200, 120) + 10 = 360, 129 left: 64 and 65.
+    QTest::newRow("three fit") << five << five << -1 << -1 << 490 << 3 << 50 + 10 + 50 << 120;
+    QTest::newRow("two fit") << five << five << -1 << -1 << 489 << 2 << 3 * 50 + 2 * 10 << 150 + 64;
+    QTest::newRow("one") << five << five << -1 << -1 << 359 << 1 << 5 * 50 + 4 * 10 << 359;
+    QTest::newRow("narrower than a frame")
+        << five << five << -1 << -1 << 150 << 1 << 5 * 50 + 4 * 10 << 200;
     // Without the 200: 100, 150, 120 side by side, 80 under the 100: 390.
-    QTest::newRow("hidden frame") << five << five << 1 << 390 << 3 << 50 + 10 + 50;
-    // 300 + 10 + 300 at their own widths; one column of 300 before two squeezed.
+    QTest::newRow("hidden frame") << five << five << 1 << -1 << 390 << 3 << 50 + 10 + 50 << 100;
+    // 300 + 10 + 300 at their own widths; one column of 300 before two squeezed
+    // to 100 + 10 + 100, with 40 left.
     const QList<int> wide{300, 300};
     const QList<int> narrow{100, 100};
-    QTest::newRow("own widths") << wide << narrow << -1 << 610 << 2 << 50;
-    QTest::newRow("one at its own width") << wide << narrow << -1 << 300 << 1 << 110;
-    QTest::newRow("two squeezed") << wide << narrow << -1 << 250 << 2 << 50;
+    QTest::newRow("own widths") << wide << narrow << -1 << -1 << 610 << 2 << 50 << 300;
+    QTest::newRow("one at its own width") << wide << narrow << -1 << -1 << 300 << 1 << 110 << 300;
+    QTest::newRow("two squeezed") << wide << narrow << -1 << -1 << 250 << 2 << 50 << 120;
+    // Three of 100 in 350: the 30 left all to the stretched last column; in two
+    // columns (250 for 100 + 10 + 100) the 40 left evenly.
+    const QList<int> three{100, 100, 100};
+    QTest::newRow("stretched column") << three << three << -1 << 2 << 350 << 3 << 50 << 100;
+    QTest::newRow("stretch without its column")
+        << three << three << -1 << 2 << 250 << 2 << 110 << 120;
   }
   void aReflowGridTakesTheColumnsThatFit() {
     QFETCH(QList<int>, hints);
     QFETCH(QList<int>, least);
     QFETCH(int, hidden);
+    QFETCH(int, stretched);
     QFETCH(int, width);
     QFETCH(int, columns);
     QFETCH(int, height);
+    QFETCH(int, firstWidth);
     QWidget page;
     auto* grid = new ReflowGrid(3, &page);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(10);
+    if (stretched >= 0) grid->setColumnStretch(stretched, 1);
     QList<Frame*> frames;
     for (qsizetype i = 0; i < hints.size(); ++i) {
       frames << new Frame(QSize(hints[i], 50), QSize(least[i], 50), &page);
@@ -376,17 +391,16 @@ class SmallWindowTest : public QObject {
     if (hidden >= 0) frames[hidden]->hide();
     QCOMPARE(grid->columnsAt(width), columns);
     QCOMPARE(grid->heightForWidth(width), height);
-    // Placed in reading order, the room shared out; the first frame of the
-    // second row, if any, under the first.
+    // Placed in reading order; the first frame of the second row, if any,
+    // under the first; the last column ends at the right edge, unless even one
+    // column of the least widths is wider.
     grid->setGeometry(QRect(0, 0, width, height));
     QList<Frame*> shown;
     for (Frame* f : frames) {
       if (!f->isHidden()) shown << f;
     }
-    QCOMPARE(shown.front()->geometry().topLeft(), QPoint(0, 0));
+    QCOMPARE(shown.front()->geometry(), QRect(0, 0, firstWidth, 50));
     if (shown.size() > columns) QCOMPARE(shown[columns]->geometry().topLeft(), QPoint(0, 60));
-    // The last column ends at the right edge, unless even one column of the
-    // least widths is wider.
     int widest = 0;
     for (Frame* f : shown) widest = std::max(widest, f->minimumWidth());
     QCOMPARE(shown[columns - 1]->geometry().right(), std::max(width, widest) - 1);
