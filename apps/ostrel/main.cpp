@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
   QApplication::setDesktopFileName(
       QStringLiteral("org.ostrel.Ostrel"));  // the menu entry's icon on Wayland
   InitAssets();
-  ostrel::AppWindows windows;
+  ostrel::AppWindows windows(nullptr, ostrel::WizardSize::kWithinScreen);
   if (!line.file.empty()) {
     windows.wizard().show();  // ostrel FILE: straight into the wizard
     windows.files().openAtStart(QString::fromLocal8Bit(line.file));

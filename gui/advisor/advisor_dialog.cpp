@@ -21,6 +21,7 @@
 #include "core/display/risk_display.h"
 #include "core/document/document.h"
 #include "gui/widgets/catalogue_text.h"
+#include "gui/widgets/fit_to_screen.h"
 #include "gui/widgets/value_cells.h"
 
 namespace ostrel {
@@ -191,6 +192,7 @@ AdvisorDialog::AdvisorDialog(const Session& walked, QWidget* parent)
     if (apply_->isEnabled()) apply();
   });
   resize(980, 640);
+  FitToScreen(this);
   QTimer::singleShot(0, this, &AdvisorDialog::search);
 }
 

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "gui/widgets/catalogue_text.h"
+#include "gui/widgets/fit_to_screen.h"
 #include "gui/widgets/value_cells.h"
 
 namespace ostrel {
@@ -33,6 +34,7 @@ CompareVariantsDialog::CompareVariantsDialog(QWidget* parent) : QDialog(parent) 
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   layout->addWidget(buttons);
   resize(900, 620);
+  FitToScreen(this);
 }
 
 void CompareVariantsDialog::setVariants(

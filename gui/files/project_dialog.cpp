@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+#include "gui/widgets/fit_to_screen.h"
+
 namespace ostrel {
 
 std::optional<ProjectData> EditProjectData(QWidget* parent, const ProjectData& project) {
@@ -34,6 +36,7 @@ std::optional<ProjectData> EditProjectData(QWidget* parent, const ProjectData& p
   QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
   QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
   form->addRow(buttons);
+  FitToScreen(&dialog);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   ProjectData edited;
   edited.Title = title->text().toStdString();

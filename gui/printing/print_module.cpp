@@ -19,6 +19,8 @@
 #include <utility>
 #include <vector>
 
+#include "gui/widgets/fit_to_screen.h"
+
 #ifdef OSTREL_HAVE_CUPS
 #include <cups/cups.h>
 #endif
@@ -145,6 +147,7 @@ PrintOutcome WithDialog(const PrintRequest& r, const std::function<bool(QPrinter
   QPrintDialog dialog(&printer, r.parent);
   dialog.setObjectName(QStringLiteral("PrintDialog"));
   dialog.setWindowTitle(QStringLiteral("Print ") + r.title);
+  FitToScreen(&dialog);
   if (dialog.exec() != QDialog::Accepted) return {PrintStatus::kCancelled, {}};
 #ifdef OSTREL_HAVE_CUPS
   if (printer.outputFormat() == QPrinter::NativeFormat) {
@@ -178,6 +181,7 @@ PrintOutcome Preview(const PrintRequest& r, const std::function<bool(QPrinter&)>
   QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
   layout->addWidget(buttons);
   dialog.resize(700, 900);
+  FitToScreen(&dialog);
   if (dialog.exec() != QDialog::Accepted) return {PrintStatus::kCancelled, {}};
   PrintRequest again = r;
   again.mode = PrintMode::kDialog;

@@ -48,12 +48,18 @@ void PlaceRiskValue(QGridLayout* table, const ValueTriple& value, int gridRow, i
   table->addWidget(value.exponent(), gridRow, col + 2);
 }
 
-QLabel* AddDominantLabel(Form1& form, const QString& name, QWidget* parent, bool wrap) {
+QLabel* AddDominantLabel(Form1& form, const QString& name, QWidget* parent, DominantHeight height) {
   QLabel* area = form.addLabel(name, QString(), parent);
   area->setAccessibleName(QStringLiteral("Largest components of the risks too high"));
   area->setTextFormat(Qt::PlainText);
   area->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  area->setWordWrap(wrap);
+  area->setWordWrap(true);
+  if (height == DominantHeight::kTwoLinesKept) {
+    area->setMinimumHeight(2 * area->fontMetrics().lineSpacing());
+    QSizePolicy policy = area->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    area->setSizePolicy(policy);
+  }
   area->hide();
   return area;
 }

@@ -50,9 +50,14 @@ struct RiskPageFoot {
   Button back;
   Button next;
 };
-// The largest components of the risks too high, hidden while every risk is
-// within; the measures acting on them in its tip.
-QLabel* AddDominantLabel(Form1& form, const QString& name, QWidget* parent, bool wrap);
+// How the largest components take their height: as many lines as their text
+// needs at the width they get, no room while hidden; or at least two lines,
+// kept while hidden, so that the window opened before the results has room
+// for them.
+enum class DominantHeight { kItsLines, kTwoLinesKept };
+// The largest components of the risks too high, word-wrapped, hidden while
+// every risk is within; the measures acting on them in its tip.
+QLabel* AddDominantLabel(Form1& form, const QString& name, QWidget* parent, DominantHeight height);
 // Shows the risks of the structure (`line` 0) or of a line (1 to 3).
 void ShowDominant(QLabel* area, const Session& s, int line);
 

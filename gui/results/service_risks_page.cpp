@@ -14,6 +14,7 @@
 #include "gui/assets/assets.h"
 #include "gui/results/page_printer.h"
 #include "gui/results/risk_table.h"
+#include "gui/widgets/reflow_grid.h"
 #include "gui/wizard/form1.h"
 
 namespace ostrel {
@@ -51,12 +52,18 @@ void ServiceRisksPage::build(Form1& form, QWidget* page, PagePrinter& printer) {
     tables[f]->setHorizontalSpacing(2);
     tables[f]->setVerticalSpacing(2);
     inside->addLayout(grids[f]);
-    inside->addLayout(tables[f]);
     // Five components side by side, then room.
     grids[f]->setColumnStretch(20, 1);
-    // Beside the sums, the largest components of the line's risks too high.
-    dominant_[f] = AddDominantLabel(form, Indexed("DominantComponents", n), frame, false);
-    tables[f]->addWidget(dominant_[f], 0, 18, 3, 1);
+    // Beside the sums, or under them where the window is narrow, the largest
+    // components of the line's risks too high.
+    auto* sums = new ReflowGrid(2);
+    sums->setContentsMargins(0, 0, 0, 0);
+    sums->addCell(tables[f]);
+    dominant_[f] =
+        AddDominantLabel(form, Indexed("DominantComponents", n), frame, DominantHeight::kItsLines);
+    sums->addWidget(dominant_[f]);
+    sums->setColumnStretch(1, 1);  // beside the sums, the room left is the text's
+    inside->addLayout(sums);
 
     // The sums table: its captions, "+" and "=".
     const int first49 = 6 * (n - 1);
@@ -75,7 +82,8 @@ void ServiceRisksPage::build(Form1& form, QWidget* page, PagePrinter& printer) {
                    Indexed("Label51", first51 + 2 + r), frame);
     }
     tables[f]->setColumnMinimumWidth(12, 12);
-    tables[f]->setColumnStretch(16, 1);
+    // The verdicts right after the tolerable risks, the room after them.
+    tables[f]->setColumnStretch(18, 1);
     frames_[f] = frame;
     frameColumn_->addWidget(frame);
   }

@@ -126,13 +126,13 @@ ExplanationLine& StructureRisksPage::build(Form1& form, QWidget* page, PagePrint
   bold.setPointSizeF(bold.pointSizeF() * 1.2);
   verdict_->setFont(bold);
   layout->addSpacing(6);
-  // Under the verdict, the room left: the largest components, which never
-  // grow the window.
+  // Under the verdict, the room left: the largest components, in two lines
+  // kept for them from the start, more only where the window is narrow.
   auto* verdictColumn = new QVBoxLayout;
   verdictColumn->setSpacing(0);
   verdictColumn->addWidget(verdict_);
-  dominant_ = AddDominantLabel(form, QStringLiteral("DominantComponents(0)"), page, true);
-  dominant_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
+  dominant_ = AddDominantLabel(form, QStringLiteral("DominantComponents(0)"), page,
+                               DominantHeight::kTwoLinesKept);
   verdictColumn->addWidget(dominant_, 1);
   layout->addLayout(verdictColumn, 1);
 

@@ -5,14 +5,15 @@
 #include "gui/advisor/advisor_launcher.h"
 #include "gui/files/assessment_window.h"
 #include "gui/results/result_pages.h"
+#include "gui/widgets/fit_to_screen.h"
 #include "gui/windows/map_window.h"
 #include "gui/windows/title_window.h"
 #include "gui/wizard/form1.h"
 
 namespace ostrel {
 
-AppWindows::AppWindows(MessageBoxes* boxes)
-    : boxes_(boxes), title_(std::make_unique<TitleWindow>()) {
+AppWindows::AppWindows(MessageBoxes* boxes, WizardSize size)
+    : boxes_(boxes), size_(size), title_(std::make_unique<TitleWindow>()) {
   // Queued, so that the handler that asked for the end returns first.
   QObject::connect(title_.get(), &TitleWindow::closed, qApp, &QCoreApplication::quit,
                    Qt::QueuedConnection);
@@ -25,6 +26,7 @@ AppWindows::~AppWindows() = default;
 Form1& AppWindows::wizard() {
   if (wizard_) return *wizard_;
   wizard_ = std::make_unique<Form1>(MakeResultPages(), boxes_);
+  if (size_ == WizardSize::kWithinScreen) FitToScreen(wizard_.get());
   files_ = std::make_unique<AssessmentWindow>(*wizard_);
   SetVariantHost(*wizard_, &files_->variantHost());
   // Until the wizard exists there is nothing to save, so the title window

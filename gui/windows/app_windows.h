@@ -10,6 +10,11 @@ class MapWindow;
 class MessageBoxes;
 class TitleWindow;
 
+// How large the wizard opens: as large as its pages, or no larger than the
+// room its screen has, where its pages then scroll (the program's choice; the
+// tests drive the window at its own size on a small virtual screen).
+enum class WizardSize { kItsPages, kWithinScreen };
+
 // The three windows of a run and how they hand over to each other: the title
 // window first, the wizard from its button and back to it from page 1.1, the
 // map beside the wizard. Closing the title window or the wizard, "Exit" or
@@ -21,7 +26,7 @@ class TitleWindow;
 // fast as a bare one.
 class AppWindows {
  public:
-  explicit AppWindows(MessageBoxes* boxes = nullptr);
+  explicit AppWindows(MessageBoxes* boxes = nullptr, WizardSize size = WizardSize::kItsPages);
   ~AppWindows();
 
   // Shows the title window.
@@ -34,6 +39,7 @@ class AppWindows {
 
  private:
   MessageBoxes* boxes_;
+  WizardSize size_;
   std::unique_ptr<TitleWindow> title_;
   std::unique_ptr<Form1> wizard_;
   std::unique_ptr<MapWindow> map_;

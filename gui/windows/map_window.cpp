@@ -18,6 +18,7 @@
 #include "core/session/session.h"
 #include "gui/assets/assets.h"
 #include "gui/widgets/catalogue_text.h"
+#include "gui/widgets/fit_to_screen.h"
 #include "gui/wizard/form1.h"
 
 namespace ostrel {
@@ -74,6 +75,8 @@ MapWindow::MapWindow(Form1* wizard, QWidget* parent) : QWidget(parent), wizard_(
   command1_->resize(100, 32);
   connect(command1_, &QPushButton::clicked, this, &QWidget::hide);
   placeOverlays();
+  // On a screen lower than the map, as high as the screen allows.
+  FitToScreen(this);
 }
 
 bool MapWindow::canChoose() const {

@@ -71,14 +71,16 @@ QString PictureName(const QString& resource) {
 
 // A scroll area that asks for the whole of its pages: the window opens as
 // large as they are and scrolls only when made smaller (QScrollArea caps its
-// wish at a few dozen lines of text).
+// wish at a few dozen lines of text). It asks for room for its vertical scroll
+// bar too: the pages' heights follow their width, and a bar shown while the
+// window opens must not narrow them into a taller arrangement that keeps it.
 class PageScroll : public QScrollArea {
  public:
   using QScrollArea::QScrollArea;
   QSize sizeHint() const override {
     if (!widget()) return QScrollArea::sizeHint();
     const int frame = 2 * frameWidth();
-    return widget()->sizeHint() + QSize(frame, frame);
+    return widget()->sizeHint() + QSize(frame + verticalScrollBar()->sizeHint().width(), frame);
   }
 };
 
@@ -113,6 +115,17 @@ Form1::Form1(std::unique_ptr<ResultPages> results, MessageBoxes* boxes, QWidget*
   scroll->setFocusPolicy(Qt::NoFocus);  // Tab goes from control to control, as before
   scroll->setWidget(tab1_);
   layout->addWidget(scroll);
+  // The pages' heights follow the width they get (frames that fall into fewer
+  // columns, wrapped texts): the scroll area asks for them at its width.
+  QSizePolicy pagesPolicy = tab1_->sizePolicy();
+  pagesPolicy.setHeightForWidth(true);
+  tab1_->setSizePolicy(pagesPolicy);
+  // A page filled while hidden (the result pages are filled together) does not
+  // tell the scroll area that its height at the area's width has changed: after
+  // every change of the session, its pages written, the area asks again.
+  connect(
+      this, &Form1::sessionChanged, scroll, [scroll] { scroll->widget()->updateGeometry(); },
+      Qt::QueuedConnection);
   // Whatever takes the focus, by Tab, a key or a page change, is scrolled into view.
   connect(qApp, &QApplication::focusChanged, scroll, [scroll](QWidget*, QWidget* now) {
     if (now && scroll->widget()->isAncestorOf(now)) scroll->ensureWidgetVisible(now);

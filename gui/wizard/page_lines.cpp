@@ -2,12 +2,14 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QVBoxLayout>
 
 #include "core/catalogue/line_controls.h"
 #include "core/catalogue/option_group.h"
 #include "core/session/hidden_values.h"
 #include "gui/widgets/catalogue_text.h"
 #include "gui/widgets/option_group_box.h"
+#include "gui/widgets/reflow_grid.h"
 #include "gui/wizard/form1.h"
 
 namespace ostrel {
@@ -15,27 +17,34 @@ namespace ostrel {
 namespace {
 
 // One line page: the groups that describe the line, its screen resistance and
-// its parameter rows, then the navigation.
+// its parameter rows in two bands of three cells, fewer side by side where the
+// window is narrow, then the navigation.
 void LinePage(Form1& form, QWidget* page, const catalogue::LineControls& l, Button back,
               Button next, Button backToResults) {
-  auto* layout = new QGridLayout(page);
-  layout->addWidget(form.addGroup(l.serviceType, page), 0, 0);
-  layout->addWidget(form.addGroup(l.cableType, page), 1, 0);
-  layout->addWidget(form.addGroup(l.transformer, page), 2, 0);
-  if (!l.extraLine.empty()) layout->addWidget(form.addGroup(l.extraLine, page), 3, 0);
-  layout->addWidget(form.addGroup(l.protection, page), 0, 1, 2, 1);
-  layout->addWidget(form.addGroup(l.apparatus, page), 2, 1, 2, 1);
+  auto* layout = new QVBoxLayout(page);
+  auto* grid = new ReflowGrid(3);
+  grid->setContentsMargins(0, 0, 0, 0);
+  const auto stack = [grid](std::initializer_list<QWidget*> frames) {
+    auto* cell = new QVBoxLayout;
+    cell->setContentsMargins(0, 0, 0, 0);
+    for (QWidget* frame : frames) cell->addWidget(frame);
+    grid->addCell(cell);
+  };
+  OptionGroupBox* service = form.addGroup(l.serviceType, page);
+  OptionGroupBox* cable = form.addGroup(l.cableType, page);
+  OptionGroupBox* transformer = form.addGroup(l.transformer, page);
+  OptionGroupBox* extra = l.extraLine.empty() ? nullptr : form.addGroup(l.extraLine, page);
+  OptionGroupBox* protection = form.addGroup(l.protection, page);
+  OptionGroupBox* apparatus = form.addGroup(l.apparatus, page);
 
   OptionGroupBox* screen = form.addGroup(l.screenKnown, page);
   form.addScrollRow(l.screenBar, screen->grid(), 1, screen);
-  layout->addWidget(screen, 0, 2);
   // The shield frame keeps its place while hidden: the window is sized for it
   // from the start instead of growing when a choice shows it.
   OptionGroupBox* shield = form.addGroup(l.shield, page);
   QSizePolicy policy = shield->sizePolicy();
   policy.setRetainSizeWhenHidden(true);
   shield->setSizePolicy(policy);
-  layout->addWidget(shield, 1, 2);
 
   auto* parameters = new QGroupBox(Q(catalogue::kLineParametersCaption), page);
   parameters->setObjectName(Q(l.parametersFrame));
@@ -44,21 +53,32 @@ void LinePage(Form1& form, QWidget* page, const catalogue::LineControls& l, Butt
   form.addScrollRow(l.lengthBar, rows, 0, parameters);
   form.addScrollRow(l.resistivityBar, rows, 1, parameters);
   form.addScrollRow(l.heightBar, rows, 2, parameters);
-  layout->addWidget(parameters, 2, 2, 2, 1);
 
-  if (!l.extraLine.empty()) {
+  stack({service, cable});
+  grid->addWidget(protection);
+  stack({screen, shield});
+  if (extra) {
+    stack({transformer, extra});
+  } else {
+    grid->addWidget(transformer);
+  }
+  grid->addWidget(apparatus);
+  grid->addWidget(parameters);
+  layout->addLayout(grid);
+
+  if (extra) {
     // What still counts of a line set to "None"; shown only then.
     QLabel* note = form.addLabel(QStringLiteral("LabelHiddenValues"), QString(), page);
     note->setWordWrap(true);
-    layout->addWidget(note, 4, 0, 1, 3, Qt::AlignTop);
+    layout->addWidget(note, 0, Qt::AlignTop);
     QObject::connect(&form, &Form1::sessionChanged, note, [&form, note] {
       const QString text = Q(HiddenLineValuesNote(form.session(), form.decimalSeparator()));
       note->setText(text);
       note->setVisible(!text.isEmpty());
     });
   }
-  layout->setRowStretch(4, 1);
-  layout->addWidget(form.addNavigation(back, next, backToResults, page), 5, 0, 1, 3);
+  layout->addStretch(1);
+  layout->addWidget(form.addNavigation(back, next, backToResults, page));
 }
 
 void OtherServicesPage(Form1& form, QWidget* page) {

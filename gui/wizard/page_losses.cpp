@@ -1,25 +1,25 @@
-#include <QGridLayout>
 #include <QTabWidget>
+#include <QVBoxLayout>
 
 #include "gui/widgets/option_group_box.h"
+#include "gui/widgets/reflow_grid.h"
 #include "gui/wizard/form1.h"
 
 namespace ostrel {
 
 namespace {
 
-// One loss page: its groups in a grid of `columns`, then "<< Back" and "Next >>".
+// One loss page: its groups in a grid of up to `columns`, fewer where the
+// window is narrow, then "<< Back" and "Next >>".
 void LossPage(Form1& form, QWidget* page, std::initializer_list<std::string_view> groups,
               int columns, Button back, Button next) {
-  auto* layout = new QGridLayout(page);
-  int i = 0;
-  for (std::string_view array : groups) {
-    layout->addWidget(form.addGroup(array, page), i / columns, i % columns);
-    ++i;
-  }
-  const int rows = (i + columns - 1) / columns;
-  layout->setRowStretch(rows, 1);
-  layout->addWidget(form.addNavigation(back, next, page), rows + 1, 0, 1, columns);
+  auto* layout = new QVBoxLayout(page);
+  auto* grid = new ReflowGrid(columns);
+  grid->setContentsMargins(0, 0, 0, 0);
+  for (std::string_view array : groups) grid->addWidget(form.addGroup(array, page));
+  layout->addLayout(grid);
+  layout->addStretch(1);
+  layout->addWidget(form.addNavigation(back, next, page));
 }
 
 }  // namespace
