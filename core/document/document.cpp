@@ -123,6 +123,24 @@ std::optional<std::string> WalkToResults(Session& s) {
   return std::nullopt;
 }
 
+void ChangeMethod(Session& s, const Method& method) {
+  if (s.method == method) return;
+  s.method = method;
+  if (s.resultsHeld == ResultPage::kNone) return;
+  // Held results were computed for the inputs as they stand, which every
+  // press of the walk accepts again.
+  Session walked = s;
+  if (WalkToResults(walked)) {
+    ForgetResults(s);
+    return;
+  }
+  s.record = walked.record;
+  s.structureVerdicts = walked.structureVerdicts;
+  s.serviceVerdicts = walked.serviceVerdicts;
+  s.steered = walked.steered;
+  s.resultsHeld = walked.resultsHeld;
+}
+
 Evaluation Evaluate(std::string_view json, std::string_view methodOverrides) {
   Evaluation e;
   StartSession(e.session);

@@ -27,6 +27,10 @@ std::optional<std::string> ApplyDocument(Session& s, std::string_view json);
 // page. A typed value that is refused leaves its warning text.
 std::optional<std::string> WalkToResults(Session& s);
 
+// The session computed by another method: the rules change, and results it
+// holds are computed again for its inputs; the page shown stays.
+void ChangeMethod(Session& s, const Method& method);
+
 // Both of the above on a new session: every quantity of one variant computed
 // from its inputs by the method's rules.
 struct Evaluation {

@@ -42,6 +42,8 @@ struct AssessmentModel {
   std::optional<std::vector<ControlCosts>> costs;
   // The targets and measures unticked in the advisor.
   AdvisorSettings advisor;
+  // The rules every variant is computed by; each variant's session carries them.
+  Method method;
 
   VariantState& shown() { return variants[current]; }
   const VariantState& shown() const { return variants[current]; }

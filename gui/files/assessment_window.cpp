@@ -20,10 +20,12 @@
 #include <array>
 
 #include "core/document/document.h"
+#include "core/method/method_rules.h"
 #include "core/report/report.h"
 #include "core/session/replay.h"
 #include "gui/advisor/advisor_launcher.h"
 #include "gui/files/file_io.h"
+#include "gui/files/method_dialog.h"
 #include "gui/files/project_dialog.h"
 #include "gui/files/undo_commands.h"
 #include "gui/files/window_variant_host.h"
@@ -127,6 +129,7 @@ AssessmentWindow::AssessmentWindow(Form1& form, QObject* parent)
     if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".pdf");
     return path;
   };
+  chooseMethod = [this](const Method& method) { return EditMethod(&form_, method); };
   askName = [this](const QString& label, const QString& start) {
     return QInputDialog::getText(&form_, QStringLiteral("Variant"), label, QLineEdit::Normal,
                                  start);
@@ -154,9 +157,14 @@ bool AssessmentWindow::isModified() const {
 
 QString AssessmentWindow::windowTitle() const {
   const QString file = path_.isEmpty() ? QStringLiteral("Untitled") : QFileInfo(path_).fileName();
-  return QStringLiteral("%1 [%2]%3 - Ostrel")
+  // Rules other than the original program's are in sight at all times.
+  const QString method = model_.method.isOriginal()
+                             ? QString()
+                             : QStringLiteral(" (method: %1)")
+                                   .arg(QString::fromStdString(MethodSummary(model_.method)));
+  return QStringLiteral("%1 [%2]%3%4 - Ostrel")
       .arg(file, QString::fromStdString(model_.shown().name),
-           isModified() ? QStringLiteral("*") : QString());
+           isModified() ? QStringLiteral("*") : QString(), method);
 }
 
 QStringList AssessmentWindow::recentFiles() const {
@@ -195,6 +203,9 @@ void AssessmentWindow::buildMenus() {
       [this] {
         if (auto edited = EditProjectData(&form_, model_.project)) setProject(*edited);
       });
+  add(file, QStringLiteral("Method"), QStringLiteral("&Method..."), QKeySequence(), [this] {
+    if (auto chosen = chooseMethod(model_.method)) setMethod(*chosen);
+  });
   file->addSeparator();
   // The report of the whole file, also under "Report..." on pages 7.2 and 7.3.
   auto* report = new QMenu(QStringLiteral("Report"), &form_);
@@ -607,6 +618,17 @@ void AssessmentWindow::setProject(const ProjectData& project) {
   after.project = project;
   model_.project = project;
   undo_->push(new ModelCommand(*this, before, after, QStringLiteral("Project Data")));
+}
+
+void AssessmentWindow::setMethod(const Method& method) {
+  if (method == model_.method) return;
+  const AssessmentModel before = model();
+  AssessmentModel after = before;
+  after.method = method;
+  // Every variant by the same rules, its results computed again by them.
+  for (VariantState& v : after.variants) ChangeMethod(v.session, method);
+  restoreModel(after);
+  undo_->push(new ModelCommand(*this, before, after, QStringLiteral("Method")));
 }
 
 void AssessmentWindow::addVariant(const std::string& name, const Session& walked) {

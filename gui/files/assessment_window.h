@@ -65,6 +65,9 @@ class AssessmentWindow : public QObject {
   bool deleteVariant();
   void switchVariant(std::size_t index);
   void setProject(const ProjectData& project);
+  // File > Method...: the rules of every variant, an undoable change; shown
+  // results are computed again by them.
+  void setMethod(const Method& method);
   // Adds a variant walked to its results after the shown one and shows it;
   // the name is made unique with " (2)", " (3)", ...
   void addVariant(const std::string& name, const Session& walked);
@@ -105,6 +108,7 @@ class AssessmentWindow : public QObject {
   std::function<QString(bool forSaving)> choosePath;
   std::function<QString()> chooseReportPath;
   std::function<QString(const QString& label, const QString& start)> askName;
+  std::function<std::optional<Method>(const Method& current)> chooseMethod;
 
   // Used by the undo commands.
   void showSession(std::size_t variant, const Session& s);

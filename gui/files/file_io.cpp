@@ -45,6 +45,7 @@ AssessmentModel ModelOf(const AssessmentFile& file, char separator) {
     VariantState state;
     state.name = v.name;
     StartSession(state.session);
+    state.session.method = file.method;
     ApplyInputs(state.session, v.inputs);
     ForEachTypedText(state.session, [&](std::string& t) { t = TextForBox(t, separator); });
     state.walkPending = true;
@@ -53,6 +54,7 @@ AssessmentModel ModelOf(const AssessmentFile& file, char separator) {
   m.variantsForm = file.hasVariantsKey;
   m.costs = file.costs;
   m.advisor = file.advisor;
+  m.method = file.method;
   return m;
 }
 
@@ -89,6 +91,7 @@ std::string FileText(const AssessmentModel& m, char decimalSeparator) {
   if (anyProject) file.project = project;
   file.costs = m.costs;
   file.advisor = m.advisor;
+  file.method = m.method;
   file.hasVariantsKey = m.variantsForm;
   for (const VariantState& v : m.variants) {
     Session s = v.session;

@@ -9,6 +9,7 @@
 
 #include "core/display/plausibility.h"
 #include "core/display/risk_display.h"
+#include "core/report/reading_note.h"
 #include "core/session/session.h"
 #include "gui/assets/assets.h"
 #include "gui/results/explanations.h"
@@ -134,6 +135,12 @@ ExplanationLine& StructureRisksPage::build(Form1& form, QWidget* page, PagePrint
   dominant_ = AddDominantLabel(form, QStringLiteral("DominantComponents(0)"), page,
                                DominantHeight::kTwoLinesKept);
   verdictColumn->addWidget(dominant_, 1);
+  // What the standard's reading of a rule would change in a verdict.
+  readingNote_ = form.addLabel(QStringLiteral("ReadingNote"), QString(), page);
+  readingNote_->setTextFormat(Qt::PlainText);
+  readingNote_->setWordWrap(true);
+  readingNote_->hide();
+  verdictColumn->addWidget(readingNote_);
   layout->addLayout(verdictColumn, 1);
 
   AddRiskPageFoot(form, page, layout,
@@ -166,6 +173,9 @@ void StructureRisksPage::show(const Session& s, char decimalSeparator) {
   verdict_->setText(Q(StructureVerdictLine(a, warned)));
   SetTextColour(verdict_, ToColour(protectedStructure ? kWithinColour : kExceedsColour));
   ShowDominant(dominant_, s, 0);
+  const QString note = QString::fromStdString(report::SpdReadingNote(s));
+  readingNote_->setText(note);
+  readingNote_->setVisible(!note.isEmpty());
 }
 
 }  // namespace ostrel

@@ -31,6 +31,7 @@ class StructureRisksPage {
   std::array<QLabel*, 4> ticks_{};     // Image18
   QLabel* verdict_ = nullptr;          // Label38
   QLabel* dominant_ = nullptr;         // the largest components of the risks too high
+  QLabel* readingNote_ = nullptr;      // a verdict the standard's reading would change
 };
 
 }  // namespace ostrel

@@ -256,6 +256,45 @@ class VariantResultsTest : public QObject {
     }
   }
 
+  // File > Method...: every variant computed by the chosen rules, as the
+  // calculator computes the saved file; the title says so; undo restores the
+  // original rules and results; 7.2 says what the other reading would change.
+  void methodAppliesToEveryVariant() {
+    Window w;
+    QVERIFY(w.files.openPath(file_));
+    auto* note = w.form->findChild<QLabel*>(QStringLiteral("ReadingNote"));
+    QVERIFY(note);
+    // "As built": R1 is too high with the original rule, within with SPDs of every level.
+    QVERIFY2(
+        note->text().startsWith(QStringLiteral("With SPDs credited at every level, R1 would be ")),
+        qPrintable(note->text()));
+    QVERIFY(!note->isHidden());
+    const std::map<QString, QString> before = ResultTexts(*w.form);
+
+    Method everyLevel;
+    everyLevel.spd = SpdRule::kEveryLevel;
+    w.files.setMethod(everyLevel);
+    QVERIFY2(w.form->windowTitle().contains(QStringLiteral("(method: SpdRule=every-level)")),
+             qPrintable(w.form->windowTitle()));
+    QCOMPARE(CurrentPage(*w.form), QStringLiteral("7.2"));
+    QVERIFY(note->isHidden());
+    const QString saved = dir_.filePath(QStringLiteral("method.ostrel"));
+    QVERIFY(w.files.saveTo(saved));
+    for (std::size_t i = 0; i < w.files.model().variants.size(); ++i) {
+      w.files.switchVariant(i);
+      const std::string name = w.files.model().variants[i].name;
+      QCOMPARE(QByteArray::fromStdString(RecordJson(w.form->session().record)),
+               CalcRecord(saved, name));
+    }
+    w.files.switchVariant(0);
+    QVERIFY(ResultTexts(*w.form) != before);
+
+    w.files.undoStack().undo();
+    QCOMPARE(w.files.model().method, Method{});
+    QVERIFY(!w.form->windowTitle().contains(QStringLiteral("(method:")));
+    QCOMPARE(Difference(ResultTexts(*w.form), before), QString());
+  }
+
   // A change of an input after the results takes them away until they are
   // computed again: the results tab cannot be chosen, and undoing the change
   // brings them back.
