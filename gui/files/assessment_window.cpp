@@ -499,7 +499,7 @@ void AssessmentWindow::onTabChanged(QTabWidget* tabs, int index) {
     return;
   }
   // The user chose a page by its tab. The results keep their tab until an
-  // input changes (onInputChanged).
+  // input changes (ForgetResults).
   set->current = index;
   applyFreedom(s);
   form_.sync();
@@ -512,13 +512,11 @@ void AssessmentWindow::onInputChanged(const Session& before, const QString& cont
   VariantState& v = model_.shown();
   const int press = NextPress(before);
   if (press >= 0) v.changedFrom = std::min(v.changedFrom, press);
-  // Results left by their tab no longer fit the inputs: their tab goes until
-  // "Back to Results" brings them up to date. Before the change is recorded,
-  // so that redoing it takes the tab away again.
-  if (Session& s = form_.session(); s.SSTab1.current != 6 && s.SSTab1.enabled[6]) {
-    s.SSTab1.enabled[6] = false;
-    form_.sync();
-  }
+  // Results left by their tab no longer fit the inputs: the change took their
+  // tab away (ForgetResults) until "Back to Results" brings them up to date. A
+  // typed character does not redraw the tabs by itself.
+  auto* tabs = form_.findChild<QTabWidget*>(QStringLiteral("SSTab1"));
+  if (tabs && tabs->isTabEnabled(kResultsTab) != after.SSTab1.enabled[kResultsTab]) form_.sync();
   const bool typed = control.startsWith(QLatin1String("Text"));
   if (!typed) ++editRun_;
   undo_->push(

@@ -37,6 +37,7 @@ TitleWindow::TitleWindow(QWidget* parent) : QWidget(parent) {
   // The File menu of the wizard, for starting from a file at once.
   auto* menuBar = new QMenuBar(this);
   menuBar->setObjectName("MenuBar");
+  menuBar->setAccessibleName("Menu bar");
   QMenu* file = menuBar->addMenu("&File");
   file->setObjectName("FileMenu");
   const auto add = [file](const char* name, const char* text, const QKeySequence& keys) {

@@ -504,6 +504,16 @@ class AssessmentFilesTest : public QObject {
     QVERIFY(tabs->isTabEnabled(6));
     w.files.undoStack().redo();
     QVERIFY(!tabs->isTabEnabled(6));
+    w.files.undoStack().undo();
+
+    // A typed character takes it too.
+    tabs->setCurrentIndex(0);
+    QVERIFY(tabs->isTabEnabled(6));
+    auto* width = Find<QLineEdit>(&f, "Text1(1)");
+    width->setFocus();
+    width->end(false);
+    QTest::keyClick(width, Qt::Key_5);
+    QVERIFY(!tabs->isTabEnabled(6));
   }
 
   // A double click on "Next >>" of page 7.2 shows page 7.3 and leaves its
