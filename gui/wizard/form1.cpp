@@ -150,7 +150,11 @@ Form1::Form1(std::unique_ptr<ResultPages> results, MessageBoxes* boxes, QWidget*
   sync();
 }
 
-Form1::~Form1() = default;
+Form1::~Form1() {
+  // The children go after this window's own parts: a box losing the focus as
+  // they go would report a finished edit to a window no longer whole.
+  for (QObject* child : findChildren<QObject*>()) child->disconnect(this);
+}
 
 char Form1::decimalSeparator() const {
   const QString point = QLocale().decimalPoint();
