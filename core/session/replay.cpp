@@ -23,6 +23,14 @@ int NextPress(const Session& s) {
   }
 }
 
+int PressToward(const Session& s, int page) {
+  if (s.SSTab1.current != 6) return -1;
+  const int shown = s.SSTab4.current;
+  if (shown < page) return 27 + 2 * shown;  // "Next >>" on 7.1 or 7.2
+  if (shown > page) return 26 + 2 * shown;  // "<< Back" on 7.2 or 7.3
+  return -1;
+}
+
 PressOutcome ReplayToResults(Session& s, char decimalSeparator) {
   for (int press = NextPress(s); press >= 0; press = NextPress(s)) {
     PressOutcome out = PressCommand1(s, press, decimalSeparator);

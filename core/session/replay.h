@@ -8,6 +8,11 @@ namespace ostrel {
 // page 7.3, where the results end.
 int NextPress(const Session& s);
 
+// The "Next >>" or "<< Back" press (Command1 index) that moves the result pages
+// one page toward result page `page` (0 to 2 for 7.1 to 7.3); -1 once there,
+// and off the results.
+int PressToward(const Session& s, int page);
+
 // Presses "Next >>" page after page from the one shown until page 7.3, reading
 // the typed boxes on the way. A refused box stops the replay on its page with
 // its warning.

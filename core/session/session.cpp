@@ -333,13 +333,14 @@ void RunChoiceHandling(Session& s, int group, int index) {
   }
 }
 
-// Reads one typed box; a refused text leaves the field as it was.
-bool ReadBox(const std::string& text, char separator, double& field, std::string_view name,
+// Reads typed box `box` (TypedBoxIndex); a refused text leaves the field as it was.
+bool ReadBox(const std::string& text, char separator, double& field, std::string_view name, int box,
              PressOutcome& out) {
   const std::optional<double> value = ParseTypedNumber(text, separator);
   if (!value) {
     out.accepted = false;
     out.warning = "Unacceptable value for " + std::string(name);
+    out.refusedBox = box;
     return false;
   }
   field = *value;
@@ -383,12 +384,13 @@ const std::vector<Box>& AdjacentBoxes(int shape) {
   return boxes[shape];
 }
 
+// `first` is the TypedBoxIndex of texts[0].
 template <std::size_t N>
-bool ReadBoxes(Session& s, const std::array<std::string, N>& texts, const std::vector<Box>& boxes,
-               char separator, PressOutcome& out) {
+bool ReadBoxes(Session& s, const std::array<std::string, N>& texts, int first,
+               const std::vector<Box>& boxes, char separator, PressOutcome& out) {
   for (const Box& b : boxes) {
     if (!ReadBox(texts[static_cast<std::size_t>(b.index)], separator, s.record.*b.field, b.name,
-                 out)) {
+                 first + b.index, out)) {
       return false;
     }
   }
@@ -657,7 +659,8 @@ PressOutcome Press(Session& s, Button button, char separator) {
       break;
     case B::kNextFromBasicStructure:
       ShowComparisonPicture(s, c);
-      if (!ReadBoxes(s, s.Text1, BasicBoxes(c.Option99), separator, out)) return out;
+      if (!ReadBoxes(s, s.Text1, TypedBoxIndex("Text1(0)"), BasicBoxes(c.Option99), separator, out))
+        return out;
       ComputeAdb(a, c);
       ComputeAm(a, c);
       if (!a.AdjExists) {
@@ -671,7 +674,9 @@ PressOutcome Press(Session& s, Button button, char separator) {
       Move(s.SSTab5, 1, 0);
       break;
     case B::kNextFromAdjacentStructure:
-      if (!ReadBoxes(s, s.Text28, AdjacentBoxes(c.Option34), separator, out)) return out;
+      if (!ReadBoxes(s, s.Text28, TypedBoxIndex("Text28(0)"), AdjacentBoxes(c.Option34), separator,
+                     out))
+        return out;
       ComputeAda(a, c);
       Move(s.SSTab1, 0, 1);
       break;
@@ -686,8 +691,12 @@ PressOutcome Press(Session& s, Button button, char separator) {
       Move(s.SSTab1, 2, 1);
       break;
     case B::kNextFromEnvironment:
-      if (c.Option36 == kTypedNg && !ReadBox(s.Text6, separator, a.Ng, "Ng", out)) return out;
-      if (c.Option36 == kTypedTd && !ReadBox(s.Text7, separator, a.Td, "Td", out)) return out;
+      if (c.Option36 == kTypedNg &&
+          !ReadBox(s.Text6, separator, a.Ng, "Ng", TypedBoxIndex("Text6"), out))
+        return out;
+      if (c.Option36 == kTypedTd &&
+          !ReadBox(s.Text7, separator, a.Td, "Td", TypedBoxIndex("Text7"), out))
+        return out;
       ComputeNg(a, c);
       Move(s.SSTab1, 2, 3);
       Reset(s.SSTab3);

@@ -31,6 +31,7 @@ struct PressOutcome {
   bool accepted = true;
   std::string warning;  // "Unacceptable value for Width" when a typed value is refused
   PressEffect effect = PressEffect::kNone;
+  int refusedBox = -1;  // the typed box (TypedBoxIndex) whose text was refused
 };
 
 // The whole state of one run of the wizard without any window: the record, every

@@ -98,6 +98,9 @@ AssessmentWindow::AssessmentWindow(Form1& form, QObject* parent)
   buildMenus();
   buildBackToResults();
   connect(&form_, &Form1::inputChanged, this, &AssessmentWindow::onInputChanged);
+  // Every "Back to Results" alike: pages 5 and 4.1 to 4.4 too replay from the
+  // earliest change and return to the result page last left.
+  form_.backToResults = [this] { backToResults(); };
   for (const char* name : {"SSTab1", "SSTab5", "SSTab3", "SSTab2"}) {
     if (auto* tabs = form_.findChild<QTabWidget*>(QString::fromLatin1(name))) {
       connect(tabs, &QTabWidget::currentChanged, this,
@@ -139,6 +142,7 @@ AssessmentWindow::AssessmentWindow(Form1& form, QObject* parent)
 
 AssessmentWindow::~AssessmentWindow() {
   if (&HostOf(form_) == host_.get()) SetVariantHost(form_, nullptr);
+  form_.backToResults = nullptr;
 }
 
 char AssessmentWindow::separator() const {
@@ -168,6 +172,10 @@ QString AssessmentWindow::windowTitle() const {
 }
 
 QStringList AssessmentWindow::recentFiles() const {
+  return RecentFiles();
+}
+
+QStringList RecentFiles() {
   return Settings().value(kRecentKey).toStringList();
 }
 
@@ -469,13 +477,21 @@ bool AssessmentWindow::walkShown(bool thenStructureRisks) {
 
 bool AssessmentWindow::backToResults() {
   Session& s = form_.session();
+  // Off the results the result tab set still holds the page that was left;
+  // results never reached end on their last page.
+  const int left = model_.shown().resultsReached ? s.SSTab4.current : -1;
   const int from = std::min(NextPress(s), model_.shown().changedFrom);
   if (from >= 0 && from != NextPress(s)) {
     ShowPageOfPress(s, from);
     applyFreedom(s);
     form_.sync();
   }
-  return walkShown(false);
+  if (!walkShown(false)) return false;
+  for (int press = left < 0 ? -1 : PressToward(form_.session(), left); press >= 0;
+       press = PressToward(form_.session(), left)) {
+    form_.pressCommand1(press);
+  }
+  return true;
 }
 
 void AssessmentWindow::applyFreedom(Session& s) const {
@@ -508,9 +524,8 @@ void AssessmentWindow::onTabChanged(QTabWidget* tabs, int index) {
     applyFreedom(s);
     return;
   }
-  // The user chose a page by its tab. Leaving the results takes their tab away
-  // until "Back to Results" brings them up to date.
-  if (set == &s.SSTab1 && set->current == 6) set->enabled[6] = false;
+  // The user chose a page by its tab. The results keep their tab until an
+  // input changes (ForgetResults).
   set->current = index;
   applyFreedom(s);
   form_.sync();
@@ -523,6 +538,11 @@ void AssessmentWindow::onInputChanged(const Session& before, const QString& cont
   VariantState& v = model_.shown();
   const int press = NextPress(before);
   if (press >= 0) v.changedFrom = std::min(v.changedFrom, press);
+  // Results left by their tab no longer fit the inputs: the change took their
+  // tab away (ForgetResults) until "Back to Results" brings them up to date. A
+  // typed character does not redraw the tabs by itself.
+  auto* tabs = form_.findChild<QTabWidget*>(QStringLiteral("SSTab1"));
+  if (tabs && tabs->isTabEnabled(kResultsTab) != after.SSTab1.enabled[kResultsTab]) form_.sync();
   const bool typed = control.startsWith(QLatin1String("Text"));
   if (!typed) ++editRun_;
   undo_->push(

@@ -159,4 +159,7 @@ class AssessmentWindow : public QObject {
   bool ending_ = false;
 };
 
+// The files opened or saved last, newest first, as "Open Recent" lists them.
+QStringList RecentFiles();
+
 }  // namespace ostrel

@@ -1,6 +1,10 @@
 #include "gui/files/undo_commands.h"
 
+#include <string>
+
+#include "core/catalogue/change_captions.h"
 #include "gui/files/assessment_window.h"
+#include "gui/widgets/catalogue_text.h"
 
 namespace ostrel {
 
@@ -16,7 +20,9 @@ InputCommand::InputCommand(AssessmentWindow& window, std::size_t variant, Sessio
       after_(std::move(after)),
       control_(control),
       editRun_(editRun) {
-  setText(control);
+  // "Undo Height", never "Undo Text1(0)".
+  const std::string caption = catalogue::ChangeCaption(control.toStdString());
+  setText(caption.empty() ? QStringLiteral("Change") : Q(caption));
 }
 
 void InputCommand::undo() {

@@ -22,6 +22,7 @@ QLabel* HintFrame::addValueLabel(const QString& name, const QString& accessibleN
   QFont bold = valueLabel_->font();
   bold.setBold(true);
   valueLabel_->setFont(bold);
+  showHint(resting_);
   return valueLabel_;
 }
 
@@ -33,27 +34,55 @@ void HintFrame::addHinted(QWidget* control, const QString& hint) {
   control->installEventFilter(this);
 }
 
+void HintFrame::setRestingHint(const QString& hint) {
+  resting_ = hint;
+  if (!hovered_) showHint(resting_);
+}
+
 void HintFrame::showHint(const QString& hint) {
+  if (!valueLabel_) return;
   valueLabel_->setText(hint);
   // A screen reader reads a label's name, not its text: the value goes into the name.
   valueLabel_->setAccessibleName(hint.isEmpty() ? valueName_
                                                 : valueName_ + QStringLiteral(": ") + hint);
 }
 
+void HintFrame::rest() {
+  hovered_ = nullptr;
+  showHint(resting_);
+}
+
 void HintFrame::mouseMoveEvent(QMouseEvent* event) {
   // Between or around the options: the hint no longer applies.
-  if (valueLabel_ && !hints_.count(childAt(event->position().toPoint()))) showHint(QString());
+  if (!hints_.count(childAt(event->position().toPoint()))) rest();
   QGroupBox::mouseMoveEvent(event);
 }
 
+void HintFrame::leaveEvent(QEvent* event) {
+  rest();
+  QGroupBox::leaveEvent(event);
+}
+
 bool HintFrame::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::MouseMove && valueLabel_) {
-    const auto it = hints_.find(watched);
-    if (it != hints_.end()) {
-      showHint(it->second);
-      // Without a button held the move means nothing more to the option; keeping
-      // it from the frame keeps the frame from clearing the hint again.
-      if (static_cast<QMouseEvent*>(event)->buttons() == Qt::NoButton) return true;
+  const auto it = hints_.find(watched);
+  if (it != hints_.end()) {
+    switch (event->type()) {
+      case QEvent::Enter:
+        hovered_ = watched;
+        showHint(it->second);
+        break;
+      case QEvent::MouseMove:
+        hovered_ = watched;
+        showHint(it->second);
+        // Without a button held the move means nothing more to the option; keeping
+        // it from the frame keeps the frame from clearing the hint again.
+        if (static_cast<QMouseEvent*>(event)->buttons() == Qt::NoButton) return true;
+        break;
+      case QEvent::Leave:
+        if (hovered_ == watched) rest();
+        break;
+      default:
+        break;
     }
   }
   return QGroupBox::eventFilter(watched, event);

@@ -1,6 +1,8 @@
 #include "gui/widgets/message_boxes.h"
 
+#include <QAbstractButton>
 #include <QMessageBox>
+#include <utility>
 
 namespace ostrel {
 
@@ -22,6 +24,16 @@ SaveAnswer QtMessageBoxes::askSave(QWidget* parent, const QString& title, const 
   QMessageBox box(QMessageBox::Question, title, text,
                   QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
   box.setDefaultButton(QMessageBox::Save);
+  // Alt+S, Alt+D and Alt+C answer it; a screen reader still reads the plain words.
+  const std::pair<QMessageBox::StandardButton, const char*> keys[] = {
+      {QMessageBox::Save, "&Save"},
+      {QMessageBox::Discard, "&Discard"},
+      {QMessageBox::Cancel, "&Cancel"}};
+  for (const auto& [which, text] : keys) {
+    QAbstractButton* button = box.button(which);
+    button->setText(QString::fromLatin1(text));
+    button->setAccessibleName(QString::fromLatin1(text).remove(QLatin1Char('&')));
+  }
   switch (box.exec()) {
     case QMessageBox::Save:
       return SaveAnswer::kSave;

@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QRadioButton>
+#include <QStringList>
 #include <QVBoxLayout>
 #include <utility>
 
@@ -60,9 +61,13 @@ OptionGroupBox::OptionGroupBox(const catalogue::OptionGroup& group, QWidget* par
     if (!option.hint.empty()) addHinted(button, Q(option.hint));
   }
   // Tab stops at the chosen option of the group, so that the arrows move the
-  // choice from there; the other options stay reachable by the arrows.
-  connect(buttons, &QButtonGroup::idToggled, this, [this](int index, bool checked) {
+  // choice from there; the other options stay reachable by the arrows. The
+  // value label rests on the chosen option's value, however it was chosen.
+  QStringList hints;
+  for (const auto& option : group.options) hints << Q(option.hint);
+  connect(buttons, &QButtonGroup::idToggled, this, [this, hints](int index, bool checked) {
     if (!checked) return;
+    setRestingHint(hints.value(index));
     for (QRadioButton* b : options_) {
       const Qt::FocusPolicy p = b->focusPolicy();
       b->setFocusPolicy(b == option(index) ? Qt::FocusPolicy(p | Qt::TabFocus)

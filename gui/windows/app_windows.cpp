@@ -19,6 +19,21 @@ AppWindows::AppWindows(MessageBoxes* boxes, WizardSize size)
                    Qt::QueuedConnection);
   QObject::connect(title_.get(), &TitleWindow::openWizard, title_.get(),
                    [this] { wizard().show(); });
+  // The title window's File menu acts on the wizard's file and shows it.
+  title_->recentFiles = [] { return RecentFiles(); };
+  const auto showWizard = [this](bool done) {
+    if (!done) return;
+    title_->hide();
+    wizard().show();
+  };
+  QObject::connect(title_.get(), &TitleWindow::newRequested, title_.get(),
+                   [this, showWizard] { showWizard(files().newAssessment()); });
+  QObject::connect(title_.get(), &TitleWindow::openRequested, title_.get(),
+                   [this, showWizard] { showWizard(files().open()); });
+  QObject::connect(title_.get(), &TitleWindow::openRecentRequested, title_.get(),
+                   [this, showWizard](const QString& path) {
+                     showWizard(files().confirmEnd(title_.get()) && files().openPath(path));
+                   });
 }
 
 AppWindows::~AppWindows() = default;

@@ -1,10 +1,13 @@
 #include "gui/windows/title_window.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QFont>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
@@ -30,6 +33,29 @@ TitleWindow::TitleWindow(QWidget* parent) : QWidget(parent) {
   silver.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
   setPalette(silver);
   setAutoFillBackground(true);
+
+  // The File menu of the wizard, for starting from a file at once.
+  auto* menuBar = new QMenuBar(this);
+  menuBar->setObjectName("MenuBar");
+  menuBar->setAccessibleName("Menu bar");
+  QMenu* file = menuBar->addMenu("&File");
+  file->setObjectName("FileMenu");
+  const auto add = [file](const char* name, const char* text, const QKeySequence& keys) {
+    QAction* a = file->addAction(QString::fromLatin1(text));
+    a->setObjectName(QString::fromLatin1(name));
+    a->setShortcut(keys);
+    return a;
+  };
+  connect(add("New", "&New", QKeySequence::New), &QAction::triggered, this,
+          &TitleWindow::newRequested);
+  connect(add("Open", "&Open...", QKeySequence::Open), &QAction::triggered, this,
+          &TitleWindow::openRequested);
+  recentMenu_ = file->addMenu("Open &Recent");
+  recentMenu_->setObjectName("RecentMenu");
+  connect(file, &QMenu::aboutToShow, this, &TitleWindow::rebuildRecentMenu);
+  file->addSeparator();
+  connect(add("Quit", "&Quit", QKeySequence("Ctrl+Q")), &QAction::triggered, this, &QWidget::close);
+  menuBar->setGeometry(0, 0, kWidth, menuBar->sizeHint().height());
 
   const int left = (kWidth - kPictureWidth) / 2;
 
@@ -64,6 +90,18 @@ TitleWindow::TitleWindow(QWidget* parent) : QWidget(parent) {
     hide();
     emit openWizard();
   });
+}
+
+void TitleWindow::rebuildRecentMenu() {
+  recentMenu_->clear();
+  const QStringList files = recentFiles ? recentFiles() : QStringList();
+  for (int i = 0; i < files.size(); ++i) {
+    QAction* a = recentMenu_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(files[i]));
+    a->setObjectName(QStringLiteral("Recent(%1)").arg(i));
+    const QString path = files[i];
+    connect(a, &QAction::triggered, this, [this, path] { emit openRecentRequested(path); });
+  }
+  recentMenu_->setEnabled(!files.isEmpty());
 }
 
 void TitleWindow::keyPressEvent(QKeyEvent* event) {

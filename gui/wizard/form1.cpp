@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QScrollArea>
@@ -67,6 +68,20 @@ QString PictureName(const QString& resource) {
     if (resource == QLatin1String(path)) return QString::fromUtf8(name);
   }
   return {};
+}
+
+// The page shown, by the current tab of each tab set.
+std::array<int, 5> PageOf(const Session& s) {
+  return {s.SSTab1.current, s.SSTab5.current, s.SSTab3.current, s.SSTab2.current, s.SSTab4.current};
+}
+
+// The navigation buttons' access keys (Alt+N, Alt+B, Alt+R): a page has at most
+// one of each. Only the text shown carries the mark; names stay as captioned.
+QString WithAccessKey(const QString& caption) {
+  if (caption == QLatin1String("Next >>")) return QStringLiteral("&Next >>");
+  if (caption == QLatin1String("<< Back")) return QStringLiteral("<< &Back");
+  if (caption == QLatin1String("Back to Results")) return QStringLiteral("Back to &Results");
+  return caption;
 }
 
 // A scroll area that asks for the whole of its pages: the window opens as
@@ -148,7 +163,11 @@ Form1::Form1(std::unique_ptr<ResultPages> results, MessageBoxes* boxes, QWidget*
   sync();
 }
 
-Form1::~Form1() = default;
+Form1::~Form1() {
+  // The children go after this window's own parts: a box losing the focus as
+  // they go would report a finished edit to a window no longer whole.
+  for (QObject* child : findChildren<QObject*>()) child->disconnect(this);
+}
 
 char Form1::decimalSeparator() const {
   const QString point = QLocale().decimalPoint();
@@ -180,11 +199,12 @@ QPushButton* Form1::addPress(Button b, QWidget* parent) {
 }
 
 QPushButton* Form1::addButton(const QString& name, const QString& caption, QWidget* parent) {
-  auto* button = new QPushButton(caption, parent);
+  auto* button = new QPushButton(WithAccessKey(caption), parent);
   button->setObjectName(name);
   button->setAccessibleName(caption);
   // Enter on a button with the focus presses it, as Space does.
   button->setAutoDefault(true);
+  button->installEventFilter(this);
   return button;
 }
 
@@ -262,6 +282,9 @@ void Form1::takeScrollText(const std::string& name, QLineEdit* box) {
   sync();
   if (!out.accepted) {
     boxes_->warning(this, QStringLiteral("Error"), QString::fromStdString(out.warning));
+    // Back to the box, its text ready to be typed over.
+    box->setFocus(Qt::OtherFocusReason);
+    box->selectAll();
   } else {
     emit inputChanged(before, QString::fromStdString(name));
   }
@@ -453,14 +476,46 @@ void Form1::keyPressEvent(QKeyEvent* event) {
   }
   // A typed line value refused by this Enter keeps the page.
   if (std::exchange(typingRefused_, false) && qobject_cast<QLineEdit*>(focusWidget())) return;
-  // The default button of the page shown: only that page's buttons are visible.
-  for (QPushButton* b : findChildren<QPushButton*>()) {
-    if (b->isDefault() && b->isVisible() && b->isEnabled()) {
-      b->click();
+  // "Next >>" of the page shown: only that page's buttons are visible. Found by
+  // its place in the walk, not as the default button: outside a dialog a
+  // button that had the focus loses that mark when the focus moves on. "Exit"
+  // is no step of the walk, so Enter never ends the program.
+  for (const WalkStep& step : kWalk) {
+    auto* next = qobject_cast<QPushButton*>(control(std::string(InfoOf(step.next).control)));
+    if (next && next->isVisible() && next->isEnabled()) {
+      next->click();
       return;
     }
   }
   QWidget::keyPressEvent(event);
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::MouseButtonRelease:
+      if (std::exchange(pressKept_, false)) break;
+      releasedOn_ = watched;
+      releasedAt_ = static_cast<QMouseEvent*>(event)->timestamp();
+      releasedPage_ = PageOf(session_);
+      break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+      // A press within the double-click interval of a release on another
+      // button, whose click has changed the page since: the second click of a
+      // double click, meant for the button that was there before.
+      const quint64 at = static_cast<QMouseEvent*>(event)->timestamp();
+      if (releasedOn_ && watched != releasedOn_ && at >= releasedAt_ &&
+          at - releasedAt_ < static_cast<quint64>(QApplication::doubleClickInterval()) &&
+          PageOf(session_) != releasedPage_) {
+        pressKept_ = true;
+        return true;
+      }
+      break;
+    }
+    default:
+      break;
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void Form1::clickOption(const QString& array, int index) {
@@ -482,10 +537,20 @@ void Form1::showHeldResults() {
 }
 
 void Form1::press(Button b) {
+  if (backToResults && !ReplayOf(b).empty()) {
+    backToResults();
+    return;
+  }
   const PressOutcome out = Press(session_, b, decimalSeparator());
   sync();
   if (!out.accepted) {
     boxes_->warning(this, QStringLiteral("Error"), QString::fromStdString(out.warning));
+    // The refused box, its text ready to be typed over.
+    for (const auto& [box, index] : typedBoxes_) {
+      if (index != out.refusedBox) continue;
+      box->setFocus(Qt::OtherFocusReason);
+      box->selectAll();
+    }
     return;
   }
   if (out.effect == PressEffect::kShowTitle) emit titleRequested();

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -82,6 +83,10 @@ class Form1 : public QWidget {
   QWidget* addNavigation(Button back, Button next, Button backToResults, QWidget* parent);
   QTabWidget* addTabSet(const QString& name, const QStringList& captions, QWidget* parent);
 
+  // "Back to Results" of pages 5 and 4.1 to 4.4 runs this instead of the
+  // session's replay when set.
+  std::function<void()> backToResults;
+
   // Shows what the session holds.
   void sync();
   void setVisible(bool visible) override;
@@ -109,6 +114,9 @@ class Form1 : public QWidget {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  // Keeps the second click of a double click from pressing a button that
+  // the first one brought under the pointer.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   QWidget* control(const std::string& name);
@@ -128,8 +136,13 @@ class Form1 : public QWidget {
   std::vector<std::pair<OptionGroupBox*, int>> groups_;  // with the group's catalogue place
   std::vector<std::pair<QLineEdit*, int>> typedBoxes_;   // with the session's box
   QTabWidget* tab1_ = nullptr;
-  bool typingRefused_ = false;
-  bool syncing_ = false;  // the Enter that refused a typed line value presses nothing more
+  bool typingRefused_ = false;  // the Enter that refused a typed line value presses nothing more
+  bool syncing_ = false;
+  // The last mouse release on a button: the button, when, and the page it was on.
+  QPointer<QObject> releasedOn_;
+  quint64 releasedAt_ = 0;
+  std::array<int, 5> releasedPage_{};
+  bool pressKept_ = false;  // a press was kept from its button; its release counts for nothing
 };
 
 // Page builders, one file each.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/document/document.h"
 #include "tests/support/session_fixture.h"
@@ -65,8 +66,44 @@ TEST(Replay, StopsOnThePageOfARefusedBox) {
   const PressOutcome out = ReplayToResults(s);
   EXPECT_FALSE(out.accepted);
   EXPECT_EQ(out.warning, "Unacceptable value for Ng");
+  EXPECT_EQ(out.refusedBox, TypedBoxIndex("Text6"));
   EXPECT_EQ(s.SSTab1.current, 2);
   EXPECT_EQ(NextPress(s), 7);
+}
+
+// From any result page to any other, by "Next >>" and "<< Back" of the result
+// pages only; nothing to press where the page is reached, or off the results.
+TEST(Replay, PressesTowardAResultPage) {
+  struct Case {
+    int shown, target;
+    std::vector<int> presses;
+  };
+  const Case cases[] = {
+      {0, 0, {}},   {0, 1, {27}},     {0, 2, {27, 29}}, {1, 0, {28}}, {1, 1, {}},
+      {1, 2, {29}}, {2, 0, {30, 28}}, {2, 1, {30}},     {2, 2, {}},
+  };
+  Session walked = testing::Started();
+  ASSERT_FALSE(ApplyDocument(walked, kCases[0].document));
+  ASSERT_TRUE(ReplayToResults(walked).accepted);  // on 7.3
+  for (const Case& c : cases) {
+    SCOPED_TRACE("7." + std::to_string(c.shown + 1) + " to 7." + std::to_string(c.target + 1));
+    Session s = walked;
+    while (s.SSTab4.current > c.shown) PressCommand1(s, 26 + 2 * s.SSTab4.current);
+    ASSERT_EQ(s.SSTab4.current, c.shown);
+    std::vector<int> presses;
+    for (int p = PressToward(s, c.target); p >= 0 && presses.size() < 4;
+         p = PressToward(s, c.target)) {
+      presses.push_back(p);
+      ASSERT_TRUE(PressCommand1(s, p).accepted);
+    }
+    EXPECT_EQ(presses, c.presses);
+    EXPECT_EQ(s.SSTab1.current, 6);
+    EXPECT_EQ(s.SSTab4.current, c.target);
+  }
+  Session s = walked;
+  PressCommand1(s, 30);
+  Press(s, Button::kBackToProtection);
+  EXPECT_EQ(PressToward(s, 2), -1);  // on page 5
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/catalogue/change_captions.h"
 #include "core/session/session.h"
 #include "tests/support/session_fixture.h"
 
@@ -132,6 +133,13 @@ TEST(SessionTypedValues, RefusedBoxEndsThePressWithWhatCameBeforeItStored) {
         EXPECT_FALSE(out.accepted);
         EXPECT_EQ(out.warning, shape.boxes[failing].warning);
         EXPECT_EQ(out.effect, PressEffect::kNone);
+        const std::string box =
+            (page.adjacent ? "Text28(" : "Text1(") + std::to_string(shape.boxes[failing].box) + ")";
+        EXPECT_EQ(TypedBoxName(out.refusedBox), box);
+        // The Edit menu names the box as the warning does.
+        EXPECT_EQ("Unacceptable value for " + catalogue::ChangeCaption(box),
+                  std::string(shape.boxes[failing].warning) +
+                      (page.adjacent ? " (adjacent structure)" : ""));
         for (std::size_t i = 0; i < shape.boxes.size(); ++i) {
           const double expected = i < failing ? 11.0 + static_cast<double>(i) : kUntouched;
           EXPECT_EQ(s.record.*shape.boxes[i].field, expected) << "box " << shape.boxes[i].box;
@@ -261,6 +269,11 @@ TEST(SessionTypedValues, GroundFlashDensityIsReadFromTheChosenSourceOnly) {
 
     EXPECT_EQ(out.warning, c.warning);
     EXPECT_EQ(out.accepted, std::string(c.warning).empty());
+    const std::string_view refused = out.accepted ? "" : c.source == 0 ? "Text6" : "Text7";
+    EXPECT_EQ(TypedBoxName(out.refusedBox), refused);
+    if (!out.accepted) {
+      EXPECT_EQ("Unacceptable value for " + catalogue::ChangeCaption(refused), c.warning);
+    }
     EXPECT_DOUBLE_EQ(s.record.Ng, c.ng);
     EXPECT_EQ(s.record.Td, c.td);
     if (out.accepted) {

@@ -367,7 +367,7 @@ class AssessmentFilesTest : public QObject {
     QCOMPARE(CurrentPage(f), QStringLiteral("1.1"));
     QVERIFY(Type(&f, "Text1(1)", "31.5"));
     QVERIFY(Click(&f, "BackToResults(1)"));
-    QCOMPARE(CurrentPage(f), QStringLiteral("7.3"));
+    QCOMPARE(CurrentPage(f), QStringLiteral("7.2"));  // where the results were left
 
     nlohmann::json doc = nlohmann::json::parse(office.toStdString());
     doc["Text1"][1] = "31.5";
@@ -391,6 +391,153 @@ class AssessmentFilesTest : public QObject {
     nlohmann::json doc = nlohmann::json::parse(office.toStdString());
     doc["Text1"][1] = "31.5";
     QCOMPARE(RecordDifference(f.session().record, Evaluate(doc.dump()).session.record), QString());
+  }
+
+  // Edit > Undo and Redo name the change by what the user reads beside the
+  // control, in the menu and in their tips.
+  void undoNamesTheChange_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("change");
+    QTest::newRow("option group") << QStringList{"page:5", "Option11(2)"} << "Class of LPS";
+    QTest::newRow("typed box") << QStringList{"type:Text1(0)=12"} << "Height";
+    QTest::newRow("adjacent structure's box")
+        << QStringList{"page:1.2", "type:Text28(0)=7"} << "Height (adjacent structure)";
+    QTest::newRow("scroll bar") << QStringList{"page:4.1", "scroll:HScroll4=990"}
+                                << "Length of service section (m) (power line 1)";
+    QTest::newRow("box of a scroll bar, left")
+        << QStringList{"page:4.3", "type:Text17=20", "Text19"}
+        << "Length of service section (m) (telecommunication line)";
+    QTest::newRow("option group of a line page")
+        << QStringList{"page:4.3", "Option29(1)"} << "Protection measure (telecommunication line)";
+    QTest::newRow("check box") << QStringList{"page:5", "Check2"} << "No protection measures";
+    QTest::newRow("county") << QStringList{"page:3", "Option36(2)", "county:5"}
+                            << "Ng / Td for Greek counties";
+    QTest::newRow("new variant") << QStringList{"variant"} << "New Variant";
+  }
+  void undoNamesTheChange() {
+    QFETCH(QStringList, steps);
+    QFETCH(QString, change);
+    Window w;
+    if (steps == QStringList{"variant"}) {
+      QVERIFY(w.files.newVariant(QStringLiteral("With LPS")));
+    } else {
+      const QString failed = Steps(*w.form, steps);
+      QVERIFY2(failed.isEmpty(), qPrintable(failed));
+    }
+    QAction* undo = w.form->findChild<QAction*>("Undo");
+    QAction* redo = w.form->findChild<QAction*>("Redo");
+    QCOMPARE(undo->text(), QStringLiteral("&Undo ") + change);
+    QCOMPARE(undo->toolTip(), QStringLiteral("Undo ") + change);
+    undo->trigger();
+    QCOMPARE(redo->text(), QStringLiteral("&Redo ") + change);
+    QCOMPARE(redo->toolTip(), QStringLiteral("Redo ") + change);
+  }
+
+  // "Back to Results" on any input page, its own or one the window adds,
+  // returns to the result page the user left, with every change since the
+  // results counted.
+  void backToResultsReturnsToThePageLeft_data() {
+    QTest::addColumn<QString>("left");   // the result page left by a tab
+    QTest::addColumn<int>("changedOn");  // the tab of the page changed
+    // The tab of the page "Back to Results" is pressed on; the line and loss
+    // pages show the last of their pages, as the walk left them.
+    QTest::addColumn<int>("pressedOn");
+    QTest::addColumn<QString>("button");
+    QTest::newRow("7.2, from 1.1") << "7.2" << 0 << 0 << "BackToResults(1)";
+    QTest::newRow("7.3, from 1.1") << "7.3" << 0 << 0 << "BackToResults(1)";
+    QTest::newRow("7.3, from 5") << "7.3" << 4 << 4 << "Command5(0)";
+    QTest::newRow("7.2, from 4.4") << "7.2" << 4 << 3 << "Command5(4)";
+    QTest::newRow("7.2, changed on 1.1, from 5") << "7.2" << 0 << 4 << "Command5(0)";
+    QTest::newRow("7.3, changed on 1.1, from 6.4") << "7.3" << 0 << 5 << "BackToResults(25)";
+  }
+  void backToResultsReturnsToThePageLeft() {
+    QFETCH(QString, left);
+    QFETCH(int, changedOn);
+    QFETCH(int, pressedOn);
+    QFETCH(QString, button);
+    const QByteArray office = SourceFile("examples/office-building.json");
+    WriteAll(at("office.ostrel"), office);
+    Window w;
+    Form1& f = *w.form;
+    QVERIFY(w.files.openPath(at("office.ostrel")));
+    if (left == QLatin1String("7.3")) QVERIFY(Press(&f, 29));
+    QCOMPARE(CurrentPage(f), left);
+    auto* tabs = Find<QTabWidget>(&f, "SSTab1");
+    tabs->setCurrentIndex(changedOn);
+    nlohmann::json doc = nlohmann::json::parse(office.toStdString());
+    if (changedOn == 0) {
+      QVERIFY(Type(&f, "Text1(1)", "31.5"));
+      doc["Text1"][1] = "31.5";
+    } else {
+      QVERIFY(Click(&f, "Option11(3)"));
+      doc["Option11"] = 3;
+    }
+    tabs->setCurrentIndex(pressedOn);
+    QVERIFY(Click(&f, button));
+    QCOMPARE(Texts(w.boxes), QString());
+    QCOMPARE(CurrentPage(f), left);
+    QCOMPARE(RecordDifference(f.session().record, Evaluate(doc.dump()).session.record), QString());
+  }
+
+  // An input page chosen by its tab leaves the results' tab as it is until an
+  // input changes; undoing that change gives the tab back.
+  void resultsKeepTheirTabUntilAChange() {
+    const QByteArray office = SourceFile("examples/office-building.json");
+    WriteAll(at("office.ostrel"), office);
+    Window w;
+    Form1& f = *w.form;
+    QVERIFY(w.files.openPath(at("office.ostrel")));
+    auto* tabs = Find<QTabWidget>(&f, "SSTab1");
+    tabs->setCurrentIndex(4);
+    QCOMPARE(CurrentPage(f), QStringLiteral("5"));
+    QVERIFY(tabs->isTabEnabled(6));
+    tabs->setCurrentIndex(2);
+    tabs->setCurrentIndex(6);
+    QCOMPARE(CurrentPage(f), QStringLiteral("7.2"));
+    QVERIFY(!w.files.isModified());
+
+    tabs->setCurrentIndex(1);
+    QVERIFY(Click(&f, "Option2(0)"));
+    QVERIFY(!tabs->isTabEnabled(6));
+    QVERIFY(!f.session().SSTab1.enabled[6]);
+    w.files.undoStack().undo();
+    QVERIFY(tabs->isTabEnabled(6));
+    w.files.undoStack().redo();
+    QVERIFY(!tabs->isTabEnabled(6));
+    w.files.undoStack().undo();
+
+    // A typed character takes it too.
+    tabs->setCurrentIndex(0);
+    QVERIFY(tabs->isTabEnabled(6));
+    auto* width = Find<QLineEdit>(&f, "Text1(1)");
+    width->setFocus();
+    width->end(false);
+    QTest::keyClick(width, Qt::Key_5);
+    QVERIFY(!tabs->isTabEnabled(6));
+  }
+
+  // A double click on "Next >>" of page 7.2 shows page 7.3 and leaves its
+  // "Exit", which the second click lands on, unpressed; a click after the
+  // double-click interval presses it.
+  void aDoubleClickPressesOneButton() {
+    const QByteArray office = SourceFile("examples/office-building.json");
+    WriteAll(at("office.ostrel"), office);
+    Window w;
+    Form1& f = *w.form;
+    QVERIFY(w.files.openPath(at("office.ostrel")));
+    QSignalSpy ended(&w.files, &AssessmentWindow::exitConfirmed);
+    auto* next = Find<QPushButton>(&f, "Command1(29)");
+    auto* exit = Find<QPushButton>(&f, "Command1(31)");
+    const QPoint spot = next->rect().center();
+    const QPoint inWindow = next->mapTo(&f, spot);
+    QTest::mouseDClick(next, Qt::LeftButton, {}, spot);
+    QCOMPARE(CurrentPage(f), QStringLiteral("7.3"));
+    QCOMPARE(f.childAt(inWindow), exit);  // where "Next >>" was
+    QCOMPARE(ended.count(), 0);
+    QVERIFY(f.isVisible());
+
+    QTest::mouseClick(exit, Qt::LeftButton, {}, exit->mapFrom(&f, inWindow));
+    QCOMPARE(ended.count(), 1);
   }
 
   // "Find measures..." on page 7.2, "Apply as new variant": the file holds a

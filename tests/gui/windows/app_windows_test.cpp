@@ -3,13 +3,18 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include "gui/assets/assets.h"
+#include "gui/files/assessment_window.h"
 #include "gui/windows/map_window.h"
 #include "gui/windows/title_window.h"
 #include "gui/wizard/form1.h"
@@ -33,9 +38,62 @@ void Click(QWidget& window, const char* name) {
 
 class AppWindowsTest : public QObject {
   Q_OBJECT
+  QTemporaryDir settings_;
 
  private slots:
-  void initTestCase() { InitAssets(); }
+  void initTestCase() {
+    InitAssets();
+    QVERIFY(settings_.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_.path());
+  }
+
+  // The title window answers the File menu's shortcuts: the wizard shows with
+  // a new assessment or the file opened; Open Recent lists the files of the
+  // wizard's own menu; a cancelled open stays on the title window.
+  void titleWindowOpensFiles() {
+    const QString path = settings_.filePath(QStringLiteral("office.ostrel"));
+    QVERIFY(QFile::copy(QStringLiteral(OSTREL_EXAMPLES_DIR "/office-building.json"), path));
+    AppWindows w;
+    w.start();
+    QVERIFY(QTest::qWaitForWindowActive(&w.title()));
+
+    // A file dialog cancelled: nothing happens.
+    w.files().choosePath = [](bool) { return QString(); };
+    QTest::keyClick(&w.title(), Qt::Key_O, Qt::ControlModifier);
+    QVERIFY(w.title().isVisible());
+    QVERIFY(!w.wizard().isVisible());
+
+    w.files().choosePath = [path](bool) { return path; };
+    QTest::keyClick(&w.title(), Qt::Key_O, Qt::ControlModifier);
+    QTRY_VERIFY(w.wizard().isVisible());
+    QVERIFY(!w.title().isVisible());
+    QCOMPARE(w.files().path(), path);
+    QCOMPARE(Find<QTabWidget>(w.wizard(), "SSTab1")->currentIndex(), 6);
+
+    // Back to the title window from page 1.1, then a new assessment by Ctrl+N.
+    Find<QTabWidget>(w.wizard(), "SSTab1")->setCurrentIndex(0);
+    Click(w.wizard(), "Command1(0)");
+    QTRY_VERIFY(w.title().isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(&w.title()));
+    QTest::keyClick(&w.title(), Qt::Key_N, Qt::ControlModifier);
+    QTRY_VERIFY(w.wizard().isVisible());
+    QVERIFY(w.files().path().isEmpty());
+    QCOMPARE(Find<QTabWidget>(w.wizard(), "SSTab1")->currentIndex(), 0);
+
+    // The file again from Open Recent.
+    Click(w.wizard(), "Command1(0)");
+    QTRY_VERIFY(w.title().isVisible());
+    auto* file = Find<QMenu>(w.title(), "FileMenu");
+    emit file->aboutToShow();
+    auto* recent = Find<QMenu>(w.title(), "RecentMenu");
+    QVERIFY(recent->isEnabled());
+    QCOMPARE(recent->actions().size(), 1);
+    QVERIFY(recent->actions().front()->text().endsWith(path));
+    recent->actions().front()->trigger();
+    QTRY_VERIFY(w.wizard().isVisible());
+    QVERIFY(!w.title().isVisible());
+    QCOMPARE(w.files().path(), path);
+  }
 
   void startShowsOnlyTheTitleWindow() {
     AppWindows w;
@@ -50,7 +108,10 @@ class AppWindowsTest : public QObject {
     AppWindows w;
     w.start();
     QStringList built;
-    for (const QWidget* window : QApplication::topLevelWidgets()) built << window->objectName();
+    for (const QWidget* window : QApplication::topLevelWidgets()) {
+      if (window->parentWidget()) continue;  // a menu of the title window
+      built << window->objectName();
+    }
     QCOMPARE(built, QStringList{QStringLiteral("Form2")});
     QVERIFY(w.title().isVisible());
   }

@@ -253,12 +253,16 @@ class AccessibilityTest : public QObject {
     auto* frame = w.find<HintFrame>("Frame4");
     QVERIFY(frame && frame->valueLabel());
     QLabel* value = frame->valueLabel();
-    const QString name = Accessible(value)->text(QAccessible::Name);
-    QVERIFY(Hover(w.form.get(), "Option4(1)"));
-    QVERIFY(!value->text().isEmpty());
+    // The chosen option's value is read without a pointer over anything.
+    const QString name = QStringLiteral("Factor Cd/b in Table A.2 / IEC 62305-2:");
+    const QString chosen = value->text();
+    QVERIFY(!chosen.isEmpty());
+    QCOMPARE(Accessible(value)->text(QAccessible::Name), name + ": " + chosen);
+    QVERIFY(Hover(w.form.get(), "Option4(0)"));
+    QTRY_VERIFY(value->text() != chosen);
     QCOMPARE(Accessible(value)->text(QAccessible::Name), name + ": " + value->text());
     QVERIFY(HoverBare(frame));
-    QCOMPARE(Accessible(value)->text(QAccessible::Name), name);
+    QCOMPARE(Accessible(value)->text(QAccessible::Name), name + ": " + chosen);
   }
 
   void picturesHaveNames() {

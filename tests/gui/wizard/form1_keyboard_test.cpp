@@ -9,13 +9,16 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 #include <set>
 
 #include "core/document/document.h"
+#include "gui/widgets/message_boxes.h"
 #include "tests/support/form1_driver.h"
 
 using namespace ostrel;
@@ -231,6 +234,156 @@ class KeyboardTest : public QObject {
     }
     QCOMPARE(w->session().record.Lcc1, 400.0);
     QCOMPARE(w->session().record.Ng, 4.0);
+  }
+
+  // Enter in a typed box presses "Next >>" also after the page's buttons have
+  // been clicked with the mouse, which takes the focus to them and away again.
+  void enterInATypedBoxAfterClicks() {
+    Wizard w;
+    QVERIFY(Press(w.form.get(), 1));
+    QVERIFY(Press(w.form.get(), 4));
+    QCOMPARE(CurrentPage(*w), QStringLiteral("1.1"));
+    QVERIFY(Type(w.form.get(), QStringLiteral("Text1(1)"), QStringLiteral("12")));
+    Key(Qt::Key_Return);
+    QCOMPARE(CurrentPage(*w), QStringLiteral("2"));
+    QCOMPARE(w->session().record.Wb, 12.0);
+    QVERIFY(Press(w.form.get(), 5));
+    QVERIFY(Press(w.form.get(), 6));
+    QVERIFY(Press(w.form.get(), 5));
+    QVERIFY(Type(w.form.get(), QStringLiteral("Text6"), QStringLiteral("3")));
+    Key(Qt::Key_Enter);
+    QCOMPARE(CurrentPage(*w), QStringLiteral("4.1"));
+    QCOMPARE(w->session().record.Ng, 3.0);
+  }
+
+  // After "Unacceptable value for ...", the refused box has the focus with its
+  // text selected, to be typed over: whether the press came from Enter in the
+  // box or from a click elsewhere, and for a line value typed beside its bar.
+  void refusedValueTakesTheFocus_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("then");  // "enter", or the control clicked
+    QTest::addColumn<QString>("selected");
+    QTest::newRow("width, Enter") << QStringList{} << "Text1(1)"
+                                  << "1x"
+                                  << "enter"
+                                  << "1x";
+    QTest::newRow("width, Next clicked") << QStringList{} << "Text1(1)"
+                                         << "abc"
+                                         << "Command1(1)"
+                                         << "abc";
+    QTest::newRow("adjacent height") << QStringList{"page:1.2"} << "Text28(0)"
+                                     << "-2"
+                                     << "Command1(3)"
+                                     << "-2";
+    QTest::newRow("Ng") << QStringList{"page:3"} << "Text6"
+                        << "four"
+                        << "enter"
+                        << "four";
+    // The bar keeps its value and the box shows it again.
+    QTest::newRow("line length, the next box clicked") << QStringList{"page:4.1"} << "Text2"
+                                                       << "abc"
+                                                       << "Text4"
+                                                       << "1000";
+  }
+  void refusedValueTakesTheFocus() {
+    QFETCH(QStringList, steps);
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, then);
+    QFETCH(QString, selected);
+    Wizard w;
+    const QString failed = Steps(*w, steps);
+    QVERIFY2(failed.isEmpty(), qPrintable(failed));
+    const QString page = CurrentPage(*w);
+    QVERIFY(Type(w.form.get(), box, typed));
+    if (then == QLatin1String("enter")) {
+      Key(Qt::Key_Return);
+    } else {
+      QVERIFY(Click(w.form.get(), then));
+    }
+    QCOMPARE(w.boxes.shown.size(), std::size_t{1});
+    QVERIFY(w.boxes.shown[0].text.startsWith(QStringLiteral("Unacceptable value for ")));
+    QCOMPARE(CurrentPage(*w), page);
+    auto* refused = Find<QLineEdit>(w.form.get(), box);
+    QCOMPARE(w->focusWidget(), refused);
+    QCOMPARE(refused->selectedText(), selected);
+    QCOMPARE(refused->text(), selected);
+  }
+
+  // Alt+N, Alt+B and Alt+R press "Next >>", "<< Back" and "Back to Results" of
+  // the page shown; the names a screen reader says stay the captions.
+  void accessKeysPressTheNavigationButtons() {
+    Wizard w;
+    auto* next = Find<QPushButton>(w.form.get(), QStringLiteral("Command1(1)"));
+    QCOMPARE(next->text(), QStringLiteral("&Next >>"));
+    QCOMPARE(next->accessibleName(), QStringLiteral("Next >>"));
+    QCOMPARE(Find<QPushButton>(w.form.get(), QStringLiteral("Command1(0)"))->text(),
+             QStringLiteral("<< &Back"));
+    QCOMPARE(Find<QPushButton>(w.form.get(), QStringLiteral("Command5(0)"))->text(),
+             QStringLiteral("Back to &Results"));
+    QCOMPARE(Find<QPushButton>(w.form.get(), QStringLiteral("Command5(0)"))->accessibleName(),
+             QStringLiteral("Back to Results"));
+
+    QVERIFY(Type(w.form.get(), QStringLiteral("Text1(1)"), QStringLiteral("12")));
+    Key(Qt::Key_N, Qt::AltModifier);
+    QTRY_COMPARE(CurrentPage(*w), QStringLiteral("2"));
+    QCOMPARE(w->session().record.Wb, 12.0);
+    Key(Qt::Key_B, Qt::AltModifier);
+    QTRY_COMPARE(CurrentPage(*w), QStringLiteral("1.1"));
+    Key(Qt::Key_N, Qt::AltModifier);
+    QTRY_COMPARE(CurrentPage(*w), QStringLiteral("2"));
+
+    // Page 5 from the results, where "Back to Results" shows.
+    const QString failed = Steps(*w, {"page:7.1", "results:28"});
+    QVERIFY2(failed.isEmpty(), qPrintable(failed));
+    QCOMPARE(CurrentPage(*w), QStringLiteral("5"));
+    Key(Qt::Key_R, Qt::AltModifier);
+    QTRY_COMPARE(CurrentPage(*w).left(1), QStringLiteral("7"));
+    QVERIFY(w.boxes.shown.empty());
+  }
+
+  // The question about unsaved changes answers to Alt+S, Alt+D and Alt+C.
+  void accessKeysAnswerTheSaveQuestion_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("answer");
+    QTest::newRow("save") << int(Qt::Key_S) << int(SaveAnswer::kSave);
+    QTest::newRow("discard") << int(Qt::Key_D) << int(SaveAnswer::kDiscard);
+    QTest::newRow("cancel") << int(Qt::Key_C) << int(SaveAnswer::kCancel);
+  }
+  void accessKeysAnswerTheSaveQuestion() {
+    QFETCH(int, key);
+    QFETCH(int, answer);
+    QtMessageBoxes boxes;
+    QWidget parent;
+    parent.show();
+    QStringList texts, names;
+    bool answeredByKey = false;
+    QTimer::singleShot(0, &parent, [&] {
+      QTRY_VERIFY(qobject_cast<QMessageBox*>(QApplication::activeModalWidget()));
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      QVERIFY(QTest::qWaitForWindowActive(box));
+      for (QAbstractButton* b : box->buttons()) {
+        texts << b->text();
+        names << b->accessibleName();
+      }
+      QTest::keyClick(box, static_cast<Qt::Key>(key), Qt::AltModifier);
+      answeredByKey = QTest::qWaitFor([box] { return !box->isVisible(); }, 2000);
+      if (!answeredByKey) box->done(-1);
+    });
+    // Should the box never show as expected, the question still ends.
+    QTimer::singleShot(10000, &parent, [] {
+      if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+    });
+    const SaveAnswer got =
+        boxes.askSave(&parent, QStringLiteral("Ostrel"), QStringLiteral("Save changes?"));
+    QVERIFY(answeredByKey);
+    QCOMPARE(int(got), answer);
+    texts.sort();
+    names.sort();
+    QCOMPARE(texts, (QStringList{"&Cancel", "&Discard", "&Save"}));
+    QCOMPARE(names, (QStringList{"Cancel", "Discard", "Save"}));
   }
 
   // The scroll bars by arrows, page keys, Home and End.

@@ -10,7 +10,9 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include "core/catalogue/option_group.h"
 #include "core/document/document.h"
+#include "gui/widgets/catalogue_text.h"
 #include "tests/support/form1_driver.h"
 
 using namespace ostrel;
@@ -644,30 +646,50 @@ class HintsTest : public QObject {
     QCOMPARE(CurrentPage(*w), page);
     if (label.isEmpty()) return;
 
-    // Leaving the frame straight onto the page keeps the hint ...
+    // Off the control, whether onto the page or onto the frame's own surface,
+    // the label is back on the chosen option's value; check boxes have none.
+    QString resting;
+    if (const auto* group =
+            catalogue::FindGroup(control.section(QLatin1Char('('), 0, 0).toStdString()))
+      resting =
+          Q(group->options[static_cast<std::size_t>(Selected(w->session(), group->array))].hint);
     QWidget* frame = w->findChild<QWidget*>(control)->parentWidget();
     QWidget* surface = frame->parentWidget();
     QVERIFY(HoverBare(surface));
-    QCOMPARE(Find<QLabel>(w.form.get(), label)->text(), hint);
-    // ... the frame's own surface empties it.
+    QTRY_COMPARE(Find<QLabel>(w.form.get(), label)->text(), resting);
+    QVERIFY(Hover(w.form.get(), control));
+    QTRY_COMPARE(Find<QLabel>(w.form.get(), label)->text(), hint);
     QVERIFY(HoverBare(frame));
-    QTRY_COMPARE(Find<QLabel>(w.form.get(), label)->text(), QString());
+    QTRY_COMPARE(Find<QLabel>(w.form.get(), label)->text(), resting);
     QCOMPARE(RecordJson(w->session().record), record);
   }
 
-  // The labels start empty and a page change leaves them as they are.
-  void hintsStayAcrossPages() {
+  // Without a mouse: the labels show the chosen options' values as soon as the
+  // page shows, and follow a choice made by the keys; a page change leaves them.
+  void hintsShowTheChoice() {
     Wizard w;
     QVERIFY(WalkTo(*w, QStringLiteral("2")).isEmpty());
-    for (const char* name : {"Label25(3)", "Label25(4)", "Label25(5)"})
-      QCOMPARE(Find<QLabel>(w.form.get(), QLatin1String(name))->text(), QString());
-    QVERIFY(Hover(w.form.get(), QStringLiteral("Option2(2)")));
-    QTRY_COMPARE(Find<QLabel>(w.form.get(), QStringLiteral("Label25(4)"))->text(),
-                 QStringLiteral("0.01"));
+    const auto value = [&w](const char* name) {
+      return Find<QLabel>(w.form.get(), QLatin1String(name))->text();
+    };
+    // rf "Ordinary", KS1 "Average", KS3 "Unscreened" at the start.
+    QCOMPARE(value("Label25(3)"), QStringLiteral("0.01"));
+    QCOMPARE(value("Label25(4)"), QStringLiteral("0.2"));
+    QCOMPARE(value("Label25(5)"), QStringLiteral("1"));
+    auto* average = Find<QWidget>(w.form.get(), QStringLiteral("Option2(1)"));
+    average->setFocus();
+    QTest::keyClick(average, Qt::Key_Down);  // "Good"
+    QCOMPARE(Selected(w->session(), "Option2"), 2);
+    QCOMPARE(value("Label25(4)"), QStringLiteral("0.01"));
+    QVERIFY(Hover(w.form.get(), QStringLiteral("Option2(0)")));
+    QTRY_COMPARE(value("Label25(4)"), QStringLiteral("1"));
     QVERIFY(Press(w.form.get(), 5));
     QVERIFY(Press(w.form.get(), 6));
-    QCOMPARE(Find<QLabel>(w.form.get(), QStringLiteral("Label25(4)"))->text(),
-             QStringLiteral("0.01"));
+    QCOMPARE(value("Label25(4)"), QStringLiteral("0.01"));
+    // A file or an undo sets the choice as the keys do.
+    ClickOption(w->session(), "Option2", 0);
+    w->sync();
+    QCOMPARE(value("Label25(4)"), QStringLiteral("1"));
   }
 };
 

@@ -266,8 +266,12 @@ class SmallWindowTest : public QObject {
       for (QWidget* w : area->widget()->findChildren<QWidget*>()) {
         if (!w->isVisibleTo(&form) || !IsControl(w)) continue;
         const QString what = page + " " + w->objectName() + " " + w->metaObject()->className();
-        // Nothing cut short by the layout, nothing outside its own frame.
-        QVERIFY2(w->width() >= w->minimumSizeHint().width() || w->minimumSizeHint().width() <= 0,
+        // Nothing cut short by the layout, nothing outside its own frame. A
+        // width fixed by its page (the result pages' display boxes, sized for
+        // their digits) is no cut of the layout's.
+        const bool fixedWidth = w->minimumWidth() == w->maximumWidth();
+        QVERIFY2(fixedWidth || w->width() >= w->minimumSizeHint().width() ||
+                     w->minimumSizeHint().width() <= 0,
                  qPrintable(what + " narrower than it needs"));
         QVERIFY2(w->parentWidget()->rect().contains(w->geometry()),
                  qPrintable(what + " outside its frame"));
