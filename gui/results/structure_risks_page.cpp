@@ -139,7 +139,9 @@ ExplanationLine& StructureRisksPage::build(Form1& form, QWidget* page, PagePrint
   readingNote_ = form.addLabel(QStringLiteral("ReadingNote"), QString(), page);
   readingNote_->setTextFormat(Qt::PlainText);
   readingNote_->setWordWrap(true);
-  readingNote_->hide();
+  // Its line is kept from the start, so that the page never grows under a
+  // window sized before the note showed.
+  readingNote_->setMinimumHeight(readingNote_->fontMetrics().lineSpacing());
   verdictColumn->addWidget(readingNote_);
   layout->addLayout(verdictColumn, 1);
 
@@ -175,7 +177,6 @@ void StructureRisksPage::show(const Session& s, char decimalSeparator) {
   ShowDominant(dominant_, s, 0);
   const QString note = QString::fromStdString(report::SpdReadingNote(s));
   readingNote_->setText(note);
-  readingNote_->setVisible(!note.isEmpty());
 }
 
 }  // namespace ostrel

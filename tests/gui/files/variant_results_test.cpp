@@ -268,7 +268,6 @@ class VariantResultsTest : public QObject {
     QVERIFY2(
         note->text().startsWith(QStringLiteral("With SPDs credited at every level, R1 would be ")),
         qPrintable(note->text()));
-    QVERIFY(!note->isHidden());
     const std::map<QString, QString> before = ResultTexts(*w.form);
 
     Method everyLevel;
@@ -277,7 +276,7 @@ class VariantResultsTest : public QObject {
     QVERIFY2(w.form->windowTitle().contains(QStringLiteral("(method: SpdRule=every-level)")),
              qPrintable(w.form->windowTitle()));
     QCOMPARE(CurrentPage(*w.form), QStringLiteral("7.2"));
-    QVERIFY(note->isHidden());
+    QCOMPARE(note->text(), QString());
     const QString saved = dir_.filePath(QStringLiteral("method.ostrel"));
     QVERIFY(w.files.saveTo(saved));
     for (std::size_t i = 0; i < w.files.model().variants.size(); ++i) {
