@@ -64,7 +64,7 @@ std::optional<Method> EditMethod(QWidget* parent, const Method& method) {
   QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
   QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
   layout->addWidget(buttons);
-  dialog.resize(560, dialog.sizeHint().height());
+  dialog.setMinimumWidth(560);
   FitToScreen(&dialog);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   Method chosen = method;

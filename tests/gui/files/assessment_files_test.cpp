@@ -31,6 +31,7 @@
 #include "gui/files/file_io.h"
 #include "gui/results/result_pages.h"
 #include "gui/windows/title_window.h"
+#include "tests/support/assessment_window_fixture.h"
 #include "tests/support/form1_driver.h"
 #include "tests/support/three_lines.h"
 
@@ -38,19 +39,6 @@ using namespace ostrel;
 using namespace ostrel::ui_test;
 
 namespace {
-
-// The wizard with its result pages and the file handling of a window.
-struct Window {
-  Window() : form(std::make_unique<Form1>(MakeResultPages(), &boxes)), files(*form) {
-    QObject::connect(form.get(), &Form1::exitRequested, &files, &AssessmentWindow::requestExit);
-    SetVariantHost(*form, &files.variantHost());
-    form->show();
-    if (!QTest::qWaitForWindowExposed(form.get())) qWarning("the wizard is not exposed");
-  }
-  RecordingBoxes boxes;
-  std::unique_ptr<Form1> form;
-  AssessmentWindow files;
-};
 
 QByteArray ReadAll(const QString& path) {
   QFile f(path);

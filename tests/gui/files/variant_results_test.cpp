@@ -22,23 +22,13 @@
 #include "gui/advisor/compare_variants_dialog.h"
 #include "gui/files/assessment_window.h"
 #include "gui/results/result_pages.h"
+#include "tests/support/assessment_window_fixture.h"
 #include "tests/support/form1_driver.h"
 
 using namespace ostrel;
 using namespace ostrel::ui_test;
 
 namespace {
-
-struct Window {
-  Window() : form(std::make_unique<Form1>(MakeResultPages(), &boxes)), files(*form) {
-    SetVariantHost(*form, &files.variantHost());
-    form->show();
-    if (!QTest::qWaitForWindowExposed(form.get())) qWarning("the wizard is not exposed");
-  }
-  RecordingBoxes boxes;
-  std::unique_ptr<Form1> form;
-  AssessmentWindow files;
-};
 
 // Everything the three result pages show, by control: text, whether it is
 // shown, and its text colour.
@@ -138,6 +128,18 @@ class VariantResultsTest : public QObject {
   QString file_;
   // The variants of the file by name, as the calculator reads them.
   std::map<std::string, VariantInputs> inputs_;
+
+  // Saved to `path`, each variant shown in the window has the record the
+  // calculator gives for it from the saved file, to the bit.
+  static void ExpectTheCalculatorsRecords(Window& w, const QString& path) {
+    QVERIFY(w.files.saveTo(path));
+    for (std::size_t i = 0; i < w.files.model().variants.size(); ++i) {
+      w.files.switchVariant(i);
+      const std::string name = w.files.model().variants[i].name;
+      QCOMPARE(QByteArray::fromStdString(RecordJson(w.form->session().record)),
+               CalcRecord(path, name));
+    }
+  }
 
   // The calculator's record of one variant of a file.
   static QByteArray CalcRecord(const QString& path, const std::string& name) {
@@ -246,14 +248,7 @@ class VariantResultsTest : public QObject {
 
     // What the window shows is what the calculator gives for each variant of
     // the saved file, to the bit.
-    const QString saved = dir_.filePath(QStringLiteral("saved.ostrel"));
-    QVERIFY(w.files.saveTo(saved));
-    for (std::size_t i = 0; i < w.files.model().variants.size(); ++i) {
-      w.files.switchVariant(i);
-      const std::string name = w.files.model().variants[i].name;
-      QCOMPARE(QByteArray::fromStdString(RecordJson(w.form->session().record)),
-               CalcRecord(saved, name));
-    }
+    ExpectTheCalculatorsRecords(w, dir_.filePath(QStringLiteral("saved.ostrel")));
   }
 
   // File > Method...: every variant computed by the chosen rules, as the
@@ -277,14 +272,7 @@ class VariantResultsTest : public QObject {
              qPrintable(w.form->windowTitle()));
     QCOMPARE(CurrentPage(*w.form), QStringLiteral("7.2"));
     QCOMPARE(note->text(), QString());
-    const QString saved = dir_.filePath(QStringLiteral("method.ostrel"));
-    QVERIFY(w.files.saveTo(saved));
-    for (std::size_t i = 0; i < w.files.model().variants.size(); ++i) {
-      w.files.switchVariant(i);
-      const std::string name = w.files.model().variants[i].name;
-      QCOMPARE(QByteArray::fromStdString(RecordJson(w.form->session().record)),
-               CalcRecord(saved, name));
-    }
+    ExpectTheCalculatorsRecords(w, dir_.filePath(QStringLiteral("method.ostrel")));
     w.files.switchVariant(0);
     QVERIFY(ResultTexts(*w.form) != before);
 

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QtTest>
+#include <memory>
+
+#include "gui/advisor/advisor_launcher.h"
+#include "gui/files/assessment_window.h"
+#include "gui/results/result_pages.h"
+#include "gui/wizard/form1.h"
+#include "tests/support/recording_boxes.h"
+
+namespace ostrel::ui_test {
+
+// The wizard with its result pages and the file handling of a window, shown.
+struct Window {
+  Window() : form(std::make_unique<Form1>(MakeResultPages(), &boxes)), files(*form) {
+    QObject::connect(form.get(), &Form1::exitRequested, &files, &AssessmentWindow::requestExit);
+    SetVariantHost(*form, &files.variantHost());
+    form->show();
+    if (!QTest::qWaitForWindowExposed(form.get())) qWarning("the wizard is not exposed");
+  }
+  RecordingBoxes boxes;
+  std::unique_ptr<Form1> form;
+  AssessmentWindow files;
+};
+
+}  // namespace ostrel::ui_test
