@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "core/document/document.h"
+#include "core/session/replay.h"
 
 namespace ostrel::advisor {
 

@@ -1,7 +1,7 @@
 #include "core/advisor/session_probe.h"
 
-#include "core/document/document.h"
 #include "core/engine/line_events.h"
+#include "core/session/replay.h"
 #include "core/session/session.h"
 
 namespace ostrel::advisor {

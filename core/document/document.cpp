@@ -114,15 +114,6 @@ std::optional<std::string> ApplyDocument(Session& s, std::string_view text) {
   return std::nullopt;
 }
 
-std::optional<std::string> WalkToResults(Session& s) {
-  for (const WalkStep& step : kWalk) {
-    if (!OnPath(s, step)) continue;
-    const PressOutcome out = Press(s, step.next, '.');
-    if (!out.accepted) return out.warning;
-  }
-  return std::nullopt;
-}
-
 void ChangeMethod(Session& s, const Method& method) {
   if (s.method == method) return;
   s.method = method;

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/document/assessment_file.h"
+#include "core/session/replay.h"
 #include "core/session/session.h"
 
 namespace ostrel {
@@ -22,10 +23,6 @@ void ApplyInputs(Session& s, const VariantInputs& inputs);
 // method) and applies it.
 // A malformed document leaves a one-line message naming the key.
 std::optional<std::string> ApplyDocument(Session& s, std::string_view json);
-
-// "Next >>" of every input page in the wizard's order up to the service risk
-// page. A typed value that is refused leaves its warning text.
-std::optional<std::string> WalkToResults(Session& s);
 
 // The session computed by another method: the rules change, and results it
 // holds are computed again for its inputs; the page shown stays.

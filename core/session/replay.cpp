@@ -39,4 +39,13 @@ PressOutcome ReplayToResults(Session& s, char decimalSeparator) {
   return {};
 }
 
+std::optional<std::string> WalkToResults(Session& s) {
+  for (const WalkStep& step : kWalk) {
+    if (!OnPath(s, step)) continue;
+    const PressOutcome out = Press(s, step.next, '.');
+    if (!out.accepted) return out.warning;
+  }
+  return std::nullopt;
+}
+
 }  // namespace ostrel

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "core/session/session.h"
 
 namespace ostrel {
@@ -17,5 +20,10 @@ int PressToward(const Session& s, int page);
 // the typed boxes on the way. A refused box stops the replay on its page with
 // its warning.
 PressOutcome ReplayToResults(Session& s, char decimalSeparator = '.');
+
+// "Next >>" of every input page in the wizard's order up to the service risk
+// page, from page 1.1 whatever the page shown. A typed value that is refused
+// leaves its warning text.
+std::optional<std::string> WalkToResults(Session& s);
 
 }  // namespace ostrel
