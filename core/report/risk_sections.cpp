@@ -9,10 +9,10 @@
 #include "core/display/plausibility.h"
 #include "core/display/result_rows.h"
 #include "core/display/risk_display.h"
-#include "core/display/variant_comparison.h"
 #include "core/engine/line_events.h"
 #include "core/report/reading_note.h"
 #include "core/report/report_numbers.h"
+#include "core/report/variant_comparison.h"
 
 namespace ostrel::report {
 

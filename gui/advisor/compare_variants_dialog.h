@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-#include "core/display/variant_comparison.h"
+#include "core/report/variant_comparison.h"
 
 class QTreeWidget;
 

@@ -100,9 +100,9 @@ void ServiceRisksPage::build(Form1& form, QWidget* page, PagePrinter& printer) {
     QString name = Q(row.caption);
     name.chop(1);
     ValueTriple triple =
-        AddLabelTriple(form, Indexed("Label50", row.mantissaLabel),
-                       Indexed("Label50", row.letterLabel), Indexed("Label50", row.exponentLabel),
-                       name, QStringLiteral("0.000"), QStringLiteral("-99"), frame);
+        AddLabelTriple(Indexed("Label50", row.mantissaLabel), Indexed("Label50", row.letterLabel),
+                       Indexed("Label50", row.exponentLabel), name, QStringLiteral("0.000"),
+                       QStringLiteral("-99"), frame);
     grids[f]->addWidget(caption, gridRow, column);
     grids[f]->addWidget(triple.mantissa(), gridRow, column + 1);
     grids[f]->addWidget(triple.letter(), gridRow, column + 2);

@@ -55,7 +55,7 @@ ExplanationLine& StructureRisksPage::build(Form1& form, QWidget* page, PagePrint
       QLabel* caption = form.addLabel(Indexed("Label20", i), Q(row.caption), frame);
       explanations->addCaption(caption, row.explanation);
       ValueTriple triple =
-          AddLabelTriple(form, Indexed("Label35", i), Indexed("Label36", i), Indexed("Label37", i),
+          AddLabelTriple(Indexed("Label35", i), Indexed("Label36", i), Indexed("Label37", i),
                          Q(row.symbol), QStringLiteral("0.000"), QStringLiteral("-99"), frame);
       grid->addWidget(caption, r, 0);
       grid->addWidget(triple.mantissa(), r, 1);

@@ -7,7 +7,6 @@
 #include <QPalette>
 
 #include "gui/widgets/catalogue_text.h"
-#include "gui/wizard/form1.h"
 
 namespace ostrel {
 
@@ -93,13 +92,17 @@ void ValueTriple::updateAccessibleText() {
   }
 }
 
-ValueTriple AddLabelTriple(Form1& form, const QString& mantissa, const QString& letter,
-                           const QString& exponent, const QString& name,
-                           const QString& designMantissa, const QString& designExponent,
-                           QWidget* parent) {
-  QLabel* m = form.addLabel(mantissa, designMantissa, parent);
-  QLabel* e = form.addLabel(letter, QStringLiteral("E"), parent);
-  QLabel* x = form.addLabel(exponent, designExponent, parent);
+ValueTriple AddLabelTriple(const QString& mantissa, const QString& letter, const QString& exponent,
+                           const QString& name, const QString& designMantissa,
+                           const QString& designExponent, QWidget* parent) {
+  const auto label = [parent](const QString& objectName, const QString& text) {
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(objectName);
+    return l;
+  };
+  QLabel* m = label(mantissa, designMantissa);
+  QLabel* e = label(letter, QStringLiteral("E"));
+  QLabel* x = label(exponent, designExponent);
   m->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   x->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   const QFontMetrics metrics(m->font());

@@ -15,8 +15,6 @@ class QWidget;
 
 namespace ostrel {
 
-class Form1;
-
 // A value shown as mantissa, the letter "E" and exponent, in three controls
 // side by side: labels for the components, read-only text boxes for the sums
 // and totals. `name` is what a screen reader says for it ("RA1", "R1 total risk").
@@ -49,10 +47,9 @@ class ValueTriple {
 
 // Three labels named `mantissa`, `letter` and `exponent` under `parent`, showing
 // the design-time texts; the caller places them.
-ValueTriple AddLabelTriple(Form1& form, const QString& mantissa, const QString& letter,
-                           const QString& exponent, const QString& name,
-                           const QString& designMantissa, const QString& designExponent,
-                           QWidget* parent);
+ValueTriple AddLabelTriple(const QString& mantissa, const QString& letter, const QString& exponent,
+                           const QString& name, const QString& designMantissa,
+                           const QString& designExponent, QWidget* parent);
 
 // The same with read-only text boxes.
 ValueTriple AddBoxTriple(const QString& mantissa, const QString& letter, const QString& exponent,

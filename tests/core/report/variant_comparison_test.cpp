@@ -1,6 +1,6 @@
 // The comparison of variants: rows, values, verdicts and the factors against
 // the first variant.
-#include "core/display/variant_comparison.h"
+#include "core/report/variant_comparison.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/display/variant_comparison.h"
+#include "core/report/variant_comparison.h"
 
 #include <cmath>
 #include <cstdio>
