@@ -15,8 +15,8 @@
 #include "core/advisor/advice_json.h"
 #include "core/document/assessment_file.h"
 #include "core/document/document.h"
+#include "core/document/method_names.h"
 #include "core/document/summary.h"
-#include "core/method/method_rules.h"
 #include "ostrel_version.h"
 
 namespace {

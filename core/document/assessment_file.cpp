@@ -17,6 +17,7 @@
 #include "core/catalogue/scroll_bars.h"
 #include "core/document/control_keys.h"
 #include "core/document/json_text.h"
+#include "core/document/method_names.h"
 #include "core/method/method_rules.h"
 #include "core/session/number_text.h"
 #include "core/session/session.h"

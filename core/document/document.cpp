@@ -11,8 +11,8 @@
 #include "core/catalogue/option_group.h"
 #include "core/catalogue/scroll_bars.h"
 #include "core/document/json_text.h"
+#include "core/document/method_names.h"
 #include "core/document/plain_document.h"
-#include "core/method/method_rules.h"
 
 namespace ostrel {
 

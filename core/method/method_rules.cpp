@@ -59,37 +59,6 @@ const MethodRule* FindMethodRule(std::string_view name) {
   return nullptr;
 }
 
-std::optional<std::string> SetMethodRule(Method& m, std::string_view rule,
-                                         std::string_view reading) {
-  const MethodRule* r = FindMethodRule(rule);
-  if (!r) return "unknown method rule \"" + std::string(rule) + "\"";
-  for (std::size_t i = 0; i < r->readings.size(); ++i) {
-    if (r->readings[i].name == reading) {
-      r->set(m, static_cast<int>(i));
-      return std::nullopt;
-    }
-  }
-  return "unknown value \"" + std::string(reading) + "\" of method rule \"" + std::string(rule) +
-         "\" (" + std::string(r->readings[0].name) + " or " + std::string(r->readings[1].name) +
-         ")";
-}
-
-std::optional<std::string> ApplyMethodOverrides(Method& m, std::string_view pairs) {
-  while (!pairs.empty()) {
-    const std::size_t comma = pairs.find(',');
-    const std::string_view pair = pairs.substr(0, comma);
-    pairs = comma == std::string_view::npos ? std::string_view() : pairs.substr(comma + 1);
-    const std::size_t equals = pair.find('=');
-    if (equals == std::string_view::npos) {
-      return "method rule \"" + std::string(pair) + "\" needs a value (RULE=VALUE)";
-    }
-    if (auto error = SetMethodRule(m, pair.substr(0, equals), pair.substr(equals + 1))) {
-      return error;
-    }
-  }
-  return std::nullopt;
-}
-
 std::string MethodSummary(const Method& m) {
   std::string out;
   for (const MethodRule& r : kRules) {

@@ -34,12 +34,6 @@ inline const RuleReading& ReadingOf(const MethodRule& rule, const Method& m) {
   return rule.readings[static_cast<std::size_t>(rule.get(m))];
 }
 
-// Sets one rule by its names; the message names what is unknown.
-std::optional<std::string> SetMethodRule(Method& m, std::string_view rule,
-                                         std::string_view reading);
-// "SpdRule=every-level,UnscreenedLine=unscreened-row" on top of `m`; nothing
-// when every pair was taken, else the message naming the first bad one.
-std::optional<std::string> ApplyMethodOverrides(Method& m, std::string_view pairs);
 // "SpdRule=every-level, ..." for the rules not at their original reading;
 // "original" when none is.
 std::string MethodSummary(const Method& m);

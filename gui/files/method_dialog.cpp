@@ -10,17 +10,10 @@
 #include <vector>
 
 #include "core/method/method_rules.h"
+#include "gui/widgets/catalogue_text.h"
 #include "gui/widgets/fit_to_screen.h"
 
 namespace ostrel {
-
-namespace {
-
-QString Q(std::string_view s) {
-  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-
-}  // namespace
 
 std::optional<Method> EditMethod(QWidget* parent, const Method& method) {
   QDialog dialog(parent);

@@ -8,7 +8,7 @@
 #include <set>
 
 #include "core/display/risk_display.h"
-#include "core/method/method_rules.h"
+#include "core/document/method_names.h"
 #include "tests/core/advisor/advisor_fixture.h"
 
 namespace ostrel::advisor {

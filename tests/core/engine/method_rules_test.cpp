@@ -9,6 +9,7 @@
 
 #include "core/document/assessment_file.h"
 #include "core/document/document.h"
+#include "core/document/method_names.h"
 
 namespace ostrel {
 namespace {
@@ -134,6 +135,8 @@ TEST(MethodRules, NamesInFilesAndOnTheCommandLine) {
       {"SpdRule=every-level,SpdRule=original", nullptr, "original"},
       {"SpdRule", "method rule \"SpdRule\" needs a value (RULE=VALUE)", ""},
       {"Spd=every-level", "unknown method rule \"Spd\"", ""},
+      // What the user typed comes back quoted: a line break stays in one line.
+      {"Spd\nRule=x", "unknown method rule \"Spd\\nRule\"", ""},
       {"AdjacentStructure=yes",
        "unknown value \"yes\" of method rule \"AdjacentStructure\" (original or "
        "through-present-line)",
