@@ -52,48 +52,10 @@ constexpr std::array<ButtonInfo, kButtonCount> kButtons{{
     {"Command35", "Back to Service Lines"},
 }};
 
-constexpr std::size_t StepIndex(std::string_view page) {
-  for (std::size_t i = 0; i < std::size(kWalk); ++i) {
-    if (kWalk[i].page == page) return i;
-  }
-  return std::size(kWalk);
-}
-
 }  // namespace
 
 const ButtonInfo& InfoOf(Button b) {
   return kButtons[static_cast<std::size_t>(b)];
-}
-
-const WalkStep* StepOf(Button next) {
-  for (const WalkStep& step : kWalk) {
-    if (step.next == next) return &step;
-  }
-  return nullptr;
-}
-
-std::span<const WalkStep> WalkBetween(std::string_view fromPage, std::string_view lastPage) {
-  const std::size_t first = StepIndex(fromPage);
-  const std::size_t last = StepIndex(lastPage);
-  if (first > last || last == std::size(kWalk)) return {};
-  return std::span<const WalkStep>(kWalk).subspan(first, last - first + 1);
-}
-
-std::span<const WalkStep> ReplayOf(Button backToResults) {
-  switch (backToResults) {
-    case Button::kBackToResultsFromProtection:
-      return WalkBetween("5", "7.1");
-    case Button::kBackToResultsFromPowerLine:
-      return WalkBetween("4.1", "7.2");
-    case Button::kBackToResultsFromPowerLine2:
-      return WalkBetween("4.2", "7.2");
-    case Button::kBackToResultsFromTelecomLine:
-      return WalkBetween("4.3", "7.2");
-    case Button::kBackToResultsFromOtherServices:
-      return WalkBetween("4.4", "7.2");
-    default:
-      return {};
-  }
 }
 
 }  // namespace ostrel

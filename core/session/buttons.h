@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <span>
 #include <string_view>
 
 namespace ostrel {
@@ -76,55 +75,5 @@ constexpr int ArrayIndex(Button b) {
   const int i = static_cast<int>(b);
   return i < kCommand1Count ? i : i - kCommand1Count;
 }
-
-// What the window shows after a step computes it.
-enum class ResultPage : std::uint8_t {
-  kNone,
-  kCalculatedParameters,  // 7.1
-  kStructureRisks,        // 7.2
-  kServiceRisks,          // 7.3
-};
-
-// When a step of the walk applies: its page is only on the path with an
-// adjacent structure (1.2) or with a second power line (4.2).
-enum class StepCondition : std::uint8_t { kAlways, kAdjacentStructure, kSecondPowerLine };
-
-// One "Next >>" of the walk from page 1.1 to the service risk page.
-struct WalkStep {
-  Button next;
-  std::string_view page;  // the page the button is on, "4.1"
-  StepCondition condition;
-  ResultPage shows;
-};
-
-inline constexpr WalkStep kWalk[] = {
-    {Button::kNextFromBasicStructure, "1.1", StepCondition::kAlways, ResultPage::kNone},
-    {Button::kNextFromAdjacentStructure, "1.2", StepCondition::kAdjacentStructure,
-     ResultPage::kNone},
-    {Button::kNextFromAttributes, "2", StepCondition::kAlways, ResultPage::kNone},
-    {Button::kNextFromEnvironment, "3", StepCondition::kAlways, ResultPage::kNone},
-    {Button::kNextFromPowerLine, "4.1", StepCondition::kAlways, ResultPage::kNone},
-    {Button::kNextFromPowerLine2, "4.2", StepCondition::kSecondPowerLine, ResultPage::kNone},
-    {Button::kNextFromTelecomLine, "4.3", StepCondition::kAlways, ResultPage::kNone},
-    {Button::kNextFromOtherServices, "4.4", StepCondition::kAlways, ResultPage::kNone},
-    {Button::kNextFromProtection, "5", StepCondition::kAlways, ResultPage::kNone},
-    {Button::kNextFromLossOfLife, "6.1", StepCondition::kAlways, ResultPage::kNone},
-    {Button::kNextFromLossOfService, "6.2", StepCondition::kAlways, ResultPage::kNone},
-    {Button::kNextFromLossOfHeritage, "6.3", StepCondition::kAlways, ResultPage::kNone},
-    {Button::kNextFromEconomicLoss, "6.4", StepCondition::kAlways,
-     ResultPage::kCalculatedParameters},
-    {Button::kNextFromParameters, "7.1", StepCondition::kAlways, ResultPage::kStructureRisks},
-    {Button::kNextFromStructureRisks, "7.2", StepCondition::kAlways, ResultPage::kServiceRisks},
-};
-
-// The step of that "Next >>" button, or nullptr for any other button.
-const WalkStep* StepOf(Button next);
-
-// The steps from `fromPage` up to and including `lastPage` ("1.1" to "7.2" is the whole walk).
-std::span<const WalkStep> WalkBetween(std::string_view fromPage, std::string_view lastPage);
-
-// The steps a "Back to Results" button replays: from its page to the service
-// risk page, except from page 5, whose replay ends on the structure risk page.
-std::span<const WalkStep> ReplayOf(Button backToResults);
 
 }  // namespace ostrel

@@ -10,11 +10,8 @@
 #include "core/catalogue/option_group.h"
 #include "core/catalogue/scroll_bars.h"
 #include "core/display/display_form.h"
+#include "core/engine/evaluate.h"
 #include "core/engine/line_events.h"
-#include "core/engine/line_probabilities.h"
-#include "core/engine/loss_factors.h"
-#include "core/engine/risks.h"
-#include "core/engine/structure_areas.h"
 #include "core/record/choice_indices.h"
 #include "core/session/number_text.h"
 
@@ -140,20 +137,6 @@ void Show(Session& s, std::size_t control, bool visible) {
 // A parameter row of a line page: its label, read-only box and scroll bar.
 void ShowRow(Session& s, const std::array<std::size_t, 3>& row, bool visible) {
   for (std::size_t c : row) Show(s, c, visible);
-}
-
-// Tab a is left for tab b: only the tab moved to can be selected.
-void Move(TabSet& t, int from, int to) {
-  t.enabled[static_cast<std::size_t>(from)] = false;
-  t.enabled[static_cast<std::size_t>(to)] = true;
-  t.current = to;
-}
-
-// The first tab becomes the only one that can be selected.
-void Reset(TabSet& t) {
-  t.enabled.fill(false);
-  t.enabled[0] = true;
-  t.current = 0;
 }
 
 TabSet Tabs(int count) {
@@ -626,8 +609,8 @@ bool IsEnabled(const Session& s, std::string_view control) {
          s.steered[static_cast<std::size_t>(i)];
 }
 
-bool OnPath(const Session& s, const WalkStep& step) {
-  switch (step.condition) {
+bool ConditionHolds(const Session& s, StepCondition condition) {
+  switch (condition) {
     case StepCondition::kAdjacentStructure:
       return s.record.AdjExists;
     case StepCondition::kSecondPowerLine:
@@ -638,10 +621,74 @@ bool OnPath(const Session& s, const WalkStep& step) {
   return true;
 }
 
-PressOutcome Press(Session& s, Button button, char separator) {
-  PressOutcome out;
+bool OnPath(const Session& s, const WalkStep& step) {
+  return ConditionHolds(s, step.condition);
+}
+
+namespace {
+
+// What a page's "Next >>" does besides evaluating and moving on: read and
+// check its typed boxes, store its inputs and show what its choices show.
+// False when a typed value is refused.
+bool LeavePage(Session& s, Button next, const Choices& c, char separator, PressOutcome& out) {
   Assessment& a = s.record;
   const Tables& t = T();
+  using B = Button;
+  switch (next) {
+    case B::kNextFromBasicStructure:
+      ShowComparisonPicture(s, c);
+      if (!ReadBoxes(s, s.Text1, TypedBoxIndex("Text1(0)"), BasicBoxes(c.Option99), separator, out))
+        return false;
+      if (!a.AdjExists) a.Wa = a.La = a.Ha = a.H1a = a.H2a = a.Da = a.Ada = 0;
+      break;
+    case B::kNextFromAdjacentStructure:
+      return ReadBoxes(s, s.Text28, TypedBoxIndex("Text28(0)"), AdjacentBoxes(c.Option34),
+                       separator, out);
+    case B::kNextFromAttributes:
+      Show(s, Steered("Frame38"), a.AdjExists);
+      break;
+    case B::kNextFromEnvironment:
+      if (c.Option36 == kTypedNg &&
+          !ReadBox(s.Text6, separator, a.Ng, "Ng", TypedBoxIndex("Text6"), out))
+        return false;
+      if (c.Option36 == kTypedTd &&
+          !ReadBox(s.Text7, separator, a.Td, "Td", TypedBoxIndex("Text7"), out))
+        return false;
+      break;
+    case B::kNextFromPowerLine:
+      StoreLineParameters(s, t.lines[0]);
+      break;
+    case B::kNextFromTelecomLine:
+      StoreLineParameters(s, t.lines[1]);
+      StoreLineParameters(s, t.lines[2]);
+      break;
+    case B::kNextFromOtherServices:
+      FormNumber(s, c);
+      break;
+    case B::kNextFromEconomicLoss:
+      for (std::size_t i = 0; i < kCommand5Count; ++i) Show(s, kCommand5 + i, true);
+      break;
+    case B::kNextFromParameters:
+      s.structureVerdicts = ShowStructureRisksRecord(a);
+      Show(s, Steered("Command28"), a.All != 0);
+      break;
+    case B::kNextFromStructureRisks: {
+      s.serviceVerdicts = ShowServiceRisksRecord(a);
+      Show(s, Steered("Command35"), a.All2 != 0);
+      const auto frames = LineFrameLayout(c);
+      for (std::size_t i = 0; i < 3; ++i) Show(s, t.lineFrames[i], frames[i].visible);
+      break;
+    }
+    default:
+      break;
+  }
+  return true;
+}
+
+}  // namespace
+
+PressOutcome Press(Session& s, Button button, char separator) {
+  PressOutcome out;
   const Choices c = ChoicesOf(s);
   // A "Next >>" of the walk computes its page again: the result pages after
   // it are no longer held until their own presses compute them.
@@ -652,159 +699,21 @@ PressOutcome Press(Session& s, Button button, char separator) {
     s.resultsHeld =
         std::min(s.resultsHeld, static_cast<ResultPage>(static_cast<int>(step->shows) - 1));
   }
+  if (const Page* page = PageOfNext(button)) {
+    if (!LeavePage(s, button, c, separator, out)) return out;
+    Evaluate(s.record, c, s.method, page->computes);
+    MoveForward(s, *page);
+    if (page->shows != ResultPage::kNone) s.resultsHeld = page->shows;
+    return out;
+  }
+  if (const Page* page = PageOfBack(button); page && button != Button::kBackToTitle) {
+    MoveBack(s, *page);
+    return out;
+  }
   using B = Button;
   switch (button) {
     case B::kBackToTitle:
       out.effect = PressEffect::kShowTitle;
-      break;
-    case B::kNextFromBasicStructure:
-      ShowComparisonPicture(s, c);
-      if (!ReadBoxes(s, s.Text1, TypedBoxIndex("Text1(0)"), BasicBoxes(c.Option99), separator, out))
-        return out;
-      ComputeAdb(a, c);
-      ComputeAm(a, c);
-      if (!a.AdjExists) {
-        a.Wa = a.La = a.Ha = a.H1a = a.H2a = a.Da = a.Ada = 0;
-        Move(s.SSTab1, 0, 1);
-      } else {
-        Move(s.SSTab5, 0, 1);
-      }
-      break;
-    case B::kBackFromAdjacentStructure:
-      Move(s.SSTab5, 1, 0);
-      break;
-    case B::kNextFromAdjacentStructure:
-      if (!ReadBoxes(s, s.Text28, TypedBoxIndex("Text28(0)"), AdjacentBoxes(c.Option34), separator,
-                     out))
-        return out;
-      ComputeAda(a, c);
-      Move(s.SSTab1, 0, 1);
-      break;
-    case B::kBackFromAttributes:
-      Move(s.SSTab1, 1, 0);
-      break;
-    case B::kNextFromAttributes:
-      Show(s, Steered("Frame38"), a.AdjExists);
-      Move(s.SSTab1, 1, 2);
-      break;
-    case B::kBackFromEnvironment:
-      Move(s.SSTab1, 2, 1);
-      break;
-    case B::kNextFromEnvironment:
-      if (c.Option36 == kTypedNg &&
-          !ReadBox(s.Text6, separator, a.Ng, "Ng", TypedBoxIndex("Text6"), out))
-        return out;
-      if (c.Option36 == kTypedTd &&
-          !ReadBox(s.Text7, separator, a.Td, "Td", TypedBoxIndex("Text7"), out))
-        return out;
-      ComputeNg(a, c);
-      Move(s.SSTab1, 2, 3);
-      Reset(s.SSTab3);
-      break;
-    case B::kBackFromPowerLine:
-      Move(s.SSTab1, 3, 2);
-      break;
-    case B::kNextFromPowerLine:
-      StoreLineParameters(s, t.lines[0]);
-      ComputeAl1(a, c);
-      ComputeAi1(a, c);
-      ComputeND(a);
-      ComputeNDa(a);
-      ComputeNM(a);
-      ComputeNL1(a);
-      ComputeNI1(a);
-      Move(s.SSTab3, 0, Line2Present(c) ? 1 : 2);
-      break;
-    case B::kBackFromPowerLine2:
-      Move(s.SSTab3, 1, 0);
-      break;
-    case B::kNextFromPowerLine2:
-      Move(s.SSTab3, 1, 2);
-      break;
-    case B::kBackFromTelecomLine:
-      Move(s.SSTab3, 2, Line2Present(c) ? 1 : 0);
-      break;
-    case B::kNextFromTelecomLine:
-      // The second power line's page is read here, whether or not that line exists.
-      StoreLineParameters(s, t.lines[1]);
-      ComputeAl2(a, c);
-      ComputeAi2(a, c);
-      ComputeNL2(a);
-      ComputeNI2(a);
-      StoreLineParameters(s, t.lines[2]);
-      ComputeAl3(a, c);
-      ComputeAi3(a, c);
-      ComputeNL3(a);
-      ComputeNI3(a);
-      Move(s.SSTab3, 2, 3);
-      break;
-    case B::kBackFromOtherServices:
-      Move(s.SSTab3, 3, 2);
-      break;
-    case B::kNextFromOtherServices:
-      FormNumber(s, c);
-      Move(s.SSTab1, 3, 4);
-      break;
-    case B::kBackFromProtection:
-      Move(s.SSTab1, 4, 3);
-      break;
-    case B::kNextFromProtection:
-      ComputeProbabilities(a, c, s.method);
-      Move(s.SSTab1, 4, 5);
-      Reset(s.SSTab2);
-      break;
-    case B::kBackFromLossOfLife:
-      Move(s.SSTab1, 5, 4);
-      break;
-    case B::kNextFromLossOfLife:
-      ComputeLossFactorsType1(a);
-      Move(s.SSTab2, 0, 1);
-      break;
-    case B::kBackFromLossOfService:
-      Move(s.SSTab2, 1, 0);
-      break;
-    case B::kNextFromLossOfService:
-      ComputeLossFactorsType2(a);
-      Move(s.SSTab2, 1, 2);
-      break;
-    case B::kBackFromLossOfHeritage:
-      Move(s.SSTab2, 2, 1);
-      break;
-    case B::kNextFromLossOfHeritage:
-      ComputeLossFactorsType3(a);
-      Move(s.SSTab2, 2, 3);
-      break;
-    case B::kBackFromEconomicLoss:
-      Move(s.SSTab2, 3, 2);
-      break;
-    case B::kNextFromEconomicLoss:
-      for (std::size_t i = 0; i < kCommand5Count; ++i) Show(s, kCommand5 + i, true);
-      ComputeLossFactorsType4(a);
-      ComputeRisks(a, c, s.method);
-      Move(s.SSTab1, 5, 6);
-      Reset(s.SSTab4);
-      break;
-    case B::kBackFromParameters:
-      Move(s.SSTab1, 6, 5);
-      break;
-    case B::kNextFromParameters:
-      s.structureVerdicts = ShowStructureRisksRecord(a);
-      Show(s, Steered("Command28"), a.All != 0);
-      Move(s.SSTab4, 0, 1);
-      break;
-    case B::kBackFromStructureRisks:
-      Move(s.SSTab4, 1, 0);
-      break;
-    case B::kNextFromStructureRisks: {
-      s.serviceVerdicts = ShowServiceRisksRecord(a);
-      Show(s, Steered("Command35"), a.All2 != 0);
-      const auto frames = LineFrameLayout(c);
-      for (std::size_t i = 0; i < 3; ++i) Show(s, t.lineFrames[i], frames[i].visible);
-      Move(s.SSTab4, 1, 2);
-      break;
-    }
-    case B::kBackFromServiceRisks:
-      Move(s.SSTab4, 2, 1);
       break;
     case B::kExit:
       out.effect = PressEffect::kExit;
@@ -814,21 +723,19 @@ PressOutcome Press(Session& s, Button button, char separator) {
     case B::kBackToResultsFromPowerLine2:
     case B::kBackToResultsFromTelecomLine:
     case B::kBackToResultsFromOtherServices:
-      for (const WalkStep& step : ReplayOf(button)) {
-        if (OnPath(s, step)) Press(s, step.next);
+      for (const WalkStep& replayed : ReplayOf(button)) {
+        if (OnPath(s, replayed)) Press(s, replayed.next);
       }
       break;
     case B::kBackToProtection:
-      s.SSTab1.enabled[4] = true;
-      s.SSTab1.enabled[6] = false;
-      s.SSTab1.current = 4;
+      MoveToPage(s, *PageOfNext(B::kNextFromStructureRisks), *PageOfNext(B::kNextFromProtection));
       break;
     case B::kBackToServiceLines:
-      Move(s.SSTab1, 6, 3);
-      Reset(s.SSTab3);
+      MoveToPage(s, *PageOfBack(B::kBackFromServiceRisks), *PageOfNext(B::kNextFromPowerLine));
+      break;
+    default:
       break;
   }
-  if (step && step->shows != ResultPage::kNone) s.resultsHeld = step->shows;
   return out;
 }
 

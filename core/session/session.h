@@ -14,6 +14,7 @@
 #include "core/record/choices.h"
 #include "core/session/buttons.h"
 #include "core/session/controls.h"
+#include "core/session/pages.h"
 
 namespace ostrel {
 
@@ -133,6 +134,8 @@ inline bool SteeredOn(const Session& s, std::size_t control) {
 // page to the results (ReplayOf); none of them checks a typed value.
 PressOutcome Press(Session& s, Button button, char decimalSeparator = '.');
 
+// Whether the choices put a page with that condition on the path.
+bool ConditionHolds(const Session& s, StepCondition condition);
 // Whether a step of the walk is on the path the choices give.
 bool OnPath(const Session& s, const WalkStep& step);
 

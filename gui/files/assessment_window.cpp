@@ -61,28 +61,6 @@ bool SameInputs(const Session& a, const Session& b) {
          a.Text7 == b.Text7 && a.scroll == b.scroll;
 }
 
-// The input pages without a "Back to Results" of their own, by their "Next >>":
-// 1.1, 1.2, 2, 3 and 6.1 to 6.4.
-constexpr int kPagesWithoutReplay[] = {1, 3, 5, 7, 19, 21, 23, 25};
-
-// Puts the wizard on the page whose "Next >>" is `press` (an input page).
-void ShowPageOfPress(Session& s, int press) {
-  if (press <= 3) {
-    s.SSTab1.current = 0;
-    s.SSTab5.current = press == 1 ? 0 : 1;
-  } else if (press <= 7) {
-    s.SSTab1.current = press == 5 ? 1 : 2;
-  } else if (press <= 15) {
-    s.SSTab1.current = 3;
-    s.SSTab3.current = (press - 9) / 2;
-  } else if (press == 17) {
-    s.SSTab1.current = 4;
-  } else {
-    s.SSTab1.current = 5;
-    s.SSTab2.current = (press - 19) / 2;
-  }
-}
-
 }  // namespace
 
 AssessmentWindow::AssessmentWindow(Form1& form, QObject* parent)
@@ -482,7 +460,7 @@ bool AssessmentWindow::backToResults() {
   const int left = model_.shown().resultsReached ? s.SSTab4.current : -1;
   const int from = std::min(NextPress(s), model_.shown().changedFrom);
   if (from >= 0 && from != NextPress(s)) {
-    ShowPageOfPress(s, from);
+    ShowPage(s, *PageOfNext(Command1(from)));
     applyFreedom(s);
     form_.sync();
   }
@@ -495,12 +473,7 @@ bool AssessmentWindow::backToResults() {
 }
 
 void AssessmentWindow::applyFreedom(Session& s) const {
-  if (!model_.shown().resultsReached) return;
-  for (int i = 0; i < 6; ++i) s.SSTab1.enabled[static_cast<std::size_t>(i)] = true;
-  s.SSTab5.enabled[0] = true;
-  s.SSTab5.enabled[1] = s.record.AdjExists || s.SSTab5.current == 1;
-  std::fill(s.SSTab3.enabled.begin(), s.SSTab3.enabled.end(), true);
-  std::fill(s.SSTab2.enabled.begin(), s.SSTab2.enabled.end(), true);
+  if (model_.shown().resultsReached) FreeInputTabs(s);
 }
 
 void AssessmentWindow::markResultsReached() {
@@ -771,7 +744,10 @@ bool AssessmentWindow::printReport() {
 // ---- "Back to Results" --------------------------------------------------
 
 void AssessmentWindow::buildBackToResults() {
-  for (int press : kPagesWithoutReplay) {
+  // The input pages without a "Back to Results" of their own.
+  for (const Page& page : kInputPages) {
+    if (page.backToResults) continue;
+    const int press = static_cast<int>(*page.next);
     auto* next = form_.findChild<QPushButton*>(QStringLiteral("Command1(%1)").arg(press));
     auto* row = next ? qobject_cast<QHBoxLayout*>(next->parentWidget()->layout()) : nullptr;
     if (!row) continue;

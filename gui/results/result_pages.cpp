@@ -17,11 +17,7 @@ class Pages : public ResultPages {
 
   void build(Form1& form, QWidget* page7) override {
     form_ = &form;
-    QTabWidget* tabs = form.addTabSet(QStringLiteral("SSTab4"),
-                                      {QStringLiteral("7.1. Calculated parameters"),
-                                       QStringLiteral("7.2. Calculated risks for structure"),
-                                       QStringLiteral("7.3. Calculated risks for services")},
-                                      page7);
+    QTabWidget* tabs = form.addTabSet(TabSetId::kResults, page7);
     ExplanationLine& components = structure_.build(form, tabs->widget(1), *printer_);
     parameters_.build(form, tabs->widget(0), components);
     service_.build(form, tabs->widget(2), *printer_);

@@ -113,14 +113,7 @@ Form1::Form1(std::unique_ptr<ResultPages> results, MessageBoxes* boxes, QWidget*
   StartSession(session_);
 
   auto* layout = new QVBoxLayout(this);
-  tab1_ = addTabSet(
-      QStringLiteral("SSTab1"),
-      {QStringLiteral("1. Structure's Dimensions"), QStringLiteral("2. Structure's Attributes"),
-       QStringLiteral("3. Environmental Influences"),
-       QStringLiteral("4. Conductive Electric Service Lines"),
-       QStringLiteral("5. Protection Measures"), QStringLiteral("6. Types of Loss"),
-       QStringLiteral("7. Results")},
-      this);
+  tab1_ = addTabSet(TabSetId::kMain, this);
   // On a small screen the pages scroll rather than clip. The menu bar stays
   // outside, in the window's own layout.
   auto* scroll = new PageScroll(this);
@@ -154,11 +147,7 @@ Form1::Form1(std::unique_ptr<ResultPages> results, MessageBoxes* boxes, QWidget*
   if (results_) {
     results_->build(*this, tab1_->widget(6));
   } else {
-    addTabSet(QStringLiteral("SSTab4"),
-              {QStringLiteral("7.1. Calculated parameters"),
-               QStringLiteral("7.2. Calculated risks for structure"),
-               QStringLiteral("7.3. Calculated risks for services")},
-              tab1_->widget(6));
+    addTabSet(TabSetId::kResults, tab1_->widget(6));
   }
   sync();
 }
@@ -331,6 +320,18 @@ QWidget* Form1::addNavigation(Button back, Button next, QWidget* parent,
 
 QWidget* Form1::addNavigation(Button back, Button next, Button backToResults, QWidget* parent) {
   return addNavigation(back, next, parent, {addPress(backToResults, parent)});
+}
+
+QTabWidget* Form1::addTabSet(TabSetId set, QWidget* parent) {
+  // The sets keep the original program's object names.
+  static constexpr const char* kNames[] = {"SSTab1", "SSTab5", "SSTab3", "SSTab2", "SSTab4"};
+  QStringList captions;
+  if (set == TabSetId::kMain) {
+    for (const MainTab& tab : kMainTabs) captions << QString::fromUtf8(tab.caption);
+  } else {
+    for (const Page& page : PagesOf(set)) captions << QString::fromUtf8(page.caption);
+  }
+  return addTabSet(QString::fromLatin1(kNames[static_cast<int>(set)]), captions, parent);
 }
 
 QTabWidget* Form1::addTabSet(const QString& name, const QStringList& captions, QWidget* parent) {

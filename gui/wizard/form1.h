@@ -82,6 +82,8 @@ class Form1 : public QWidget {
   // The same with the page's "Back to Results" button at the start of the row.
   QWidget* addNavigation(Button back, Button next, Button backToResults, QWidget* parent);
   QTabWidget* addTabSet(const QString& name, const QStringList& captions, QWidget* parent);
+  // A tab set of the wizard, with the captions of its pages.
+  QTabWidget* addTabSet(TabSetId set, QWidget* parent);
 
   // "Back to Results" of pages 5 and 4.1 to 4.4 runs this instead of the
   // session's replay when set.

@@ -97,11 +97,7 @@ void OtherServicesPage(Form1& form, QWidget* page) {
 }  // namespace
 
 void BuildLinePages(Form1& form, QWidget* page) {
-  QTabWidget* tabs = form.addTabSet(
-      QStringLiteral("SSTab3"),
-      {QStringLiteral("4.1. Power Line"), QStringLiteral("4.2. Power Line 2"),
-       QStringLiteral("4.3. Telecommunication Line"), QStringLiteral("4.4. Other Services")},
-      page);
+  QTabWidget* tabs = form.addTabSet(TabSetId::kLines, page);
   using B = Button;
   LinePage(form, tabs->widget(0), catalogue::kLineControls[0], B::kBackFromPowerLine,
            B::kNextFromPowerLine, B::kBackToResultsFromPowerLine);

@@ -25,13 +25,7 @@ void LossPage(Form1& form, QWidget* page, std::initializer_list<std::string_view
 }  // namespace
 
 void BuildLossPages(Form1& form, QWidget* page) {
-  QTabWidget* tabs =
-      form.addTabSet(QStringLiteral("SSTab2"),
-                     {QStringLiteral("6.1. Type 1 - Loss of human life"),
-                      QStringLiteral("6.2. Type 2 - Loss of essential public services"),
-                      QStringLiteral("6.3. Type 3 - Loss of cultural heritage"),
-                      QStringLiteral("6.4. Type 4 - Economic loss")},
-                     page);
+  QTabWidget* tabs = form.addTabSet(TabSetId::kLosses, page);
   using B = Button;
   LossPage(form, tabs->widget(0), {"Option14", "Option15", "Option16", "Option25"}, 2,
            B::kBackFromLossOfLife, B::kNextFromLossOfLife);

@@ -122,9 +122,7 @@ void AdjacentStructurePage(Form1& form, QWidget* page) {
 }  // namespace
 
 void BuildStructurePages(Form1& form, QWidget* page) {
-  QTabWidget* tabs = form.addTabSet(
-      QStringLiteral("SSTab5"),
-      {QStringLiteral("1.1. Basic structure"), QStringLiteral("1.2. Adjacent structure")}, page);
+  QTabWidget* tabs = form.addTabSet(TabSetId::kStructures, page);
   BasicStructurePage(form, tabs->widget(0));
   AdjacentStructurePage(form, tabs->widget(1));
 }

@@ -10,6 +10,7 @@
 #include "core/catalogue/option_group.h"
 #include "core/catalogue/scroll_bars.h"
 #include "core/session/controls.h"
+#include "core/session/replay.h"
 #include "core/session/session.h"
 #include "tests/support/session_fixture.h"
 
@@ -51,6 +52,32 @@ TEST(WizardButtons, WalkAndReplaysPressTheNextButtonsInPageOrder) {
   EXPECT_TRUE(ReplayOf(Button::kNextFromPowerLine).empty());
   EXPECT_EQ(StepOf(Button::kNextFromEconomicLoss)->shows, ResultPage::kCalculatedParameters);
   EXPECT_EQ(StepOf(Button::kBackFromEconomicLoss), nullptr);
+}
+
+TEST(WizardPages, EveryPageIsShownByItsTabsAndWalkedInTableOrder) {
+  // With every page on the path, "Next >>" shows the pages in the table's order.
+  Session s = Started();
+  testing::TypeTypicalInputs(s);
+  ClickOption(s, "Option30", 0);
+  s.Text28 = {"8", "12", "15", "0", "0", "0", "0"};
+  ClickOption(s, "Option37", 0);
+  for (const Page& page : kPages) {
+    SCOPED_TRACE(std::string(page.page));
+    EXPECT_EQ(ShownPage(s).page, page.page);
+    EXPECT_EQ(NextPress(s), page.next ? static_cast<int>(*page.next) : -1);
+    Session shown = Started();
+    ShowPage(shown, page);
+    EXPECT_EQ(ShownPage(shown).page, page.page);
+    if (page.next) {
+      const PressOutcome out = Press(s, *page.next);
+      EXPECT_TRUE(out.accepted) << out.warning;
+    }
+  }
+  // "<< Back" retraces them.
+  for (std::size_t i = kPages.size(); i-- > 1;) {
+    Press(s, kPages[i].back);
+    EXPECT_EQ(ShownPage(s).page, kPages[i - 1].page) << kPages[i].page;
+  }
 }
 
 TEST(WizardButtons, PagesOffThePathAreSkippedWithoutChangingAnything) {
