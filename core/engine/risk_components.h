@@ -17,14 +17,19 @@ namespace ostrel {
 
 // The probabilities P and loss factors L that enter a component, in the order
 // of their record fields.
-#define OSTREL_RISK_QUANTITIES(X)                                                                  \
-  X(PA)                                                                                            \
-  X(PB) X(PC) X(PM) X(PU1) X(PU2) X(PU3) X(PV1) X(PV2) X(PV3) X(PW1) X(PW2) X(PW3) X(PZ1) X(PZ2)   \
-      X(PZ3) X(PjB1) X(PjB2) X(PjB3) X(PjC1) X(PjC2) X(PjC3) X(PjV1) X(PjV2) X(PjV3) X(PjW1)       \
-          X(PjW2) X(PjW3) X(PjZ1) X(PjZ2) X(PjZ3) X(LA1) X(LB1) X(LC1) X(LM1) X(LU1) X(LV1) X(LW1) \
-              X(LZ1) X(LB2) X(LC2) X(LM2) X(LV2) X(LW2) X(LZ2) X(LB3) X(LV3) X(LA4) X(LB4) X(LC4)  \
-                  X(LM4) X(LU4) X(LV4) X(LW4) X(LZ4) X(LjB2) X(LjC2) X(LjV2) X(LjW2) X(LjZ2)       \
-                      X(LjB4) X(LjC4) X(LjV4) X(LjW4) X(LjZ4)
+// clang-format off
+#define OSTREL_RISK_QUANTITIES(X) \
+  X(PA) X(PB) X(PC) X(PM) \
+  X(PU1) X(PU2) X(PU3) X(PV1) X(PV2) X(PV3) X(PW1) X(PW2) X(PW3) X(PZ1) X(PZ2) X(PZ3) \
+  X(PjB1) X(PjB2) X(PjB3) X(PjC1) X(PjC2) X(PjC3) X(PjV1) X(PjV2) X(PjV3) \
+  X(PjW1) X(PjW2) X(PjW3) X(PjZ1) X(PjZ2) X(PjZ3) \
+  X(LA1) X(LB1) X(LC1) X(LM1) X(LU1) X(LV1) X(LW1) X(LZ1) \
+  X(LB2) X(LC2) X(LM2) X(LV2) X(LW2) X(LZ2) \
+  X(LB3) X(LV3) \
+  X(LA4) X(LB4) X(LC4) X(LM4) X(LU4) X(LV4) X(LW4) X(LZ4) \
+  X(LjB2) X(LjC2) X(LjV2) X(LjW2) X(LjZ2) \
+  X(LjB4) X(LjC4) X(LjV4) X(LjW4) X(LjZ4)
+// clang-format on
 
 #define OSTREL_QUANTITY_ENUM(name) k##name,
 enum class Quantity : std::uint8_t { OSTREL_RISK_QUANTITIES(OSTREL_QUANTITY_ENUM) };
@@ -132,6 +137,11 @@ constexpr RiskComponent Own(std::string_view symbol, Loss loss, Events e, Q p, Q
   return {symbol, symbol[2], loss, e, p, l, line, field, field, part};
 }
 
+constexpr RiskTotal Total(std::string_view symbol, Loss loss, int line, RiskField total,
+                          RiskField direct, RiskField indirect) {
+  return {symbol, loss, line, total, direct, indirect};
+}
+
 constexpr Events S = Events::kToStructure;
 constexpr Events M = Events::kNearStructure;
 constexpr Events T = Events::kThroughLine;
@@ -145,13 +155,13 @@ constexpr Part Ind = Part::kIndirect;
 #define OSTREL_STRUCTURE(name, loss, e, p, l, part)                                          \
   risk_table::Structure(#name, Loss::k##loss, risk_table::e, Quantity::k##p, Quantity::k##l, \
                         &Assessment::name, risk_table::part)
-#define OSTREL_THROUGH(name, loss, e, p, l, sum)                                                  \
+#define OSTREL_THROUGH(name, loss, e, p, l)                                                       \
   risk_table::Through(#name "1", Loss::k##loss, risk_table::e, Quantity::k##p##1, Quantity::k##l, \
-                      1, &Assessment::name##1, &Assessment::sum),                                 \
+                      1, &Assessment::name##1, &Assessment::name),                                \
       risk_table::Through(#name "2", Loss::k##loss, risk_table::e, Quantity::k##p##2,             \
-                          Quantity::k##l, 2, &Assessment::name##2, &Assessment::sum),             \
+                          Quantity::k##l, 2, &Assessment::name##2, &Assessment::name),            \
       risk_table::Through(#name "3", Loss::k##loss, risk_table::e, Quantity::k##p##3,             \
-                          Quantity::k##l, 3, &Assessment::name##3, &Assessment::sum)
+                          Quantity::k##l, 3, &Assessment::name##3, &Assessment::name)
 #define OSTREL_OWN(letter, loss, e, line)                                         \
   risk_table::Own("Rj" #letter #loss #line, Loss::kLine##loss, risk_table::e,     \
                   Quantity::kPj##letter##line, Quantity::kLj##letter##loss, line, \
@@ -167,29 +177,29 @@ inline constexpr RiskComponent kRiskComponents[] = {
     OSTREL_STRUCTURE(RB1, 1, S, PB, LB1, Dir),
     OSTREL_STRUCTURE(RC1, 1, S, PC, LC1, Dir),
     OSTREL_STRUCTURE(RM1, 1, M, PM, LM1, Ind),
-    OSTREL_THROUGH(RU1, 1, T, PU, LU1, RU1),
-    OSTREL_THROUGH(RV1, 1, T, PV, LV1, RV1),
-    OSTREL_THROUGH(RW1, 1, T, PW, LW1, RW1),
-    OSTREL_THROUGH(RZ1, 1, N, PZ, LZ1, RZ1),
+    OSTREL_THROUGH(RU1, 1, T, PU, LU1),
+    OSTREL_THROUGH(RV1, 1, T, PV, LV1),
+    OSTREL_THROUGH(RW1, 1, T, PW, LW1),
+    OSTREL_THROUGH(RZ1, 1, N, PZ, LZ1),
     // Loss of essential public services: no touch and step voltages.
     OSTREL_STRUCTURE(RB2, 2, S, PB, LB2, Dir),
     OSTREL_STRUCTURE(RC2, 2, S, PC, LC2, Dir),
     OSTREL_STRUCTURE(RM2, 2, M, PM, LM2, Ind),
-    OSTREL_THROUGH(RV2, 2, T, PV, LV2, RV2),
-    OSTREL_THROUGH(RW2, 2, T, PW, LW2, RW2),
-    OSTREL_THROUGH(RZ2, 2, N, PZ, LZ2, RZ2),
+    OSTREL_THROUGH(RV2, 2, T, PV, LV2),
+    OSTREL_THROUGH(RW2, 2, T, PW, LW2),
+    OSTREL_THROUGH(RZ2, 2, N, PZ, LZ2),
     // Loss of cultural heritage: physical damage only.
     OSTREL_STRUCTURE(RB3, 3, S, PB, LB3, Dir),
-    OSTREL_THROUGH(RV3, 3, T, PV, LV3, RV3),
+    OSTREL_THROUGH(RV3, 3, T, PV, LV3),
     // Economic loss.
     OSTREL_STRUCTURE(RA4, 4, S, PA, LA4, Dir),
     OSTREL_STRUCTURE(RB4, 4, S, PB, LB4, Dir),
     OSTREL_STRUCTURE(RC4, 4, S, PC, LC4, Dir),
     OSTREL_STRUCTURE(RM4, 4, M, PM, LM4, Ind),
-    OSTREL_THROUGH(RU4, 4, T, PU, LU4, RU4),
-    OSTREL_THROUGH(RV4, 4, T, PV, LV4, RV4),
-    OSTREL_THROUGH(RW4, 4, T, PW, LW4, RW4),
-    OSTREL_THROUGH(RZ4, 4, N, PZ, LZ4, RZ4),
+    OSTREL_THROUGH(RU4, 4, T, PU, LU4),
+    OSTREL_THROUGH(RV4, 4, T, PV, LV4),
+    OSTREL_THROUGH(RW4, 4, T, PW, LW4),
+    OSTREL_THROUGH(RZ4, 4, N, PZ, LZ4),
     // The lines' own risks: flashes to the line are the direct part.
     OSTREL_LINE(2, 1),
     OSTREL_LINE(2, 2),
@@ -204,11 +214,9 @@ inline constexpr RiskComponent kRiskComponents[] = {
 #undef OSTREL_THROUGH
 #undef OSTREL_STRUCTURE
 
-#define OSTREL_TOTAL(name, loss, line)                                     \
-  {                                                                        \
-#name, Loss::k##loss, line, &Assessment::name, &Assessment::name##dir, \
-        &Assessment::name##indir                                           \
-  }
+#define OSTREL_TOTAL(name, loss, line)                                                     \
+  risk_table::Total(#name, Loss::k##loss, line, &Assessment::name, &Assessment::name##dir, \
+                    &Assessment::name##indir)
 
 // The risks in the order the advisor aims at them.
 inline constexpr RiskTotal kRiskTotals[] = {
