@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/advisor/measure_captions.h"
+#include "core/advisor/risk_model.h"
 #include "core/display/result_rows.h"
 #include "core/session/session.h"
 
@@ -47,41 +48,25 @@ ExceededRisk Judge(const Situation& now, std::string symbol, std::string_view ca
 }  // namespace
 
 std::vector<int> SlotsActingOn(char letter, int line) {
-  if (line == 0) {
-    switch (letter) {
-      case 'A':
-        return {kTouchAndStep, kSurface};  // PA, ra
-      case 'B':
-        return {kLps, kFire};  // PB, rp
-      case 'C':
-        return {kSpd};  // PC = PSPD
-      case 'M':
-        return {kScreening, kWiring, kSpd};  // PM from KS1, KS3, PSPD
-      case 'U':
-        return {kTouchAndStep, kSurface, kSpd};  // PV x PA, ru = ra
-      case 'V':
-        return {kSpd, kFire};  // PV, rp
-      case 'W':
-      case 'Z':
-        return {kSpd};  // PW, PZ
-      default:
-        return {};
+  std::vector<int> slots;
+  const auto add = [&](Quantity q) {
+    for (int slot : SlotsActingOnQuantity(q, false)) {
+      if (std::find(slots.begin(), slots.end(), slot) == slots.end()) slots.push_back(slot);
     }
+  };
+  for (const RiskComponent& c : kRiskComponents) {
+    // A structure's component through the lines is the sum over every line.
+    if (c.letter != letter || (IsLineOwn(c.loss) ? c.line != line : line != 0)) continue;
+    if (IsPU(c.p)) {
+      add(PVOfPU(c.p));
+      add(Quantity::kPA);
+    } else {
+      add(c.p);
+    }
+    add(c.l);
   }
-  const int cable = kCable1 + line - 1;
-  const int protection = kProtection1 + line - 1;
-  switch (letter) {
-    case 'B':
-    case 'C':
-      return {kSpd, protection, cable};  // the SPD rule, else Ia from Kp and the screen
-    case 'V':
-    case 'W':
-      return {protection, cable};
-    case 'Z':
-      return {kSpd};  // PZ
-    default:
-      return {};
-  }
+  std::sort(slots.begin(), slots.end());
+  return slots;
 }
 
 std::vector<ExceededRisk> RiskShares(const Session& walked, std::size_t most, double least) {
