@@ -45,6 +45,12 @@ ExceededRisk Judge(const Situation& now, std::string symbol, std::string_view ca
   return risk;
 }
 
+// The display row that shows a record field.
+template <typename Row, std::size_t n>
+const Row& RowShowing(const std::array<Row, n>& rows, RiskMember field) {
+  return *std::find_if(rows.begin(), rows.end(), [&](const Row& r) { return r.value == field; });
+}
+
 }  // namespace
 
 std::vector<int> SlotsActingOn(char letter, int line) {
@@ -75,11 +81,10 @@ std::vector<ExceededRisk> RiskShares(const Session& walked, std::size_t most, do
   std::vector<ExceededRisk> out;
   for (std::size_t k = 0; k < kStructureVerdictRows.size(); ++k) {
     const RiskVerdictRow& row = kStructureVerdictRows[k];
-    const ComponentFrame& frame = kComponentFrames[k];
     std::vector<Candidate> parts;
-    for (int i = frame.first; i < frame.first + frame.count; ++i) {
-      const StructureComponentRow& c = kStructureComponents[static_cast<std::size_t>(i)];
-      parts.push_back({std::string(c.symbol), c.symbol[1], 0, a.*c.value});
+    for (const RiskComponent* c : ComponentsOf(FindRiskTotal(row.value))) {
+      parts.push_back(
+          {std::string(RowShowing(kStructureComponents, c->sum).symbol), c->letter, 0, a.*c->sum});
     }
     out.push_back(Judge(now, std::string(row.symbol), row.caption, 0, a.*row.value,
                         Tolerable(a, row), walked.structureVerdicts.exceeds[k], std::move(parts),
@@ -88,12 +93,10 @@ std::vector<ExceededRisk> RiskShares(const Session& walked, std::size_t most, do
   for (std::size_t v = 0; v < kLineVerdictRows.size(); ++v) {
     const RiskVerdictRow& row = kLineVerdictRows[v];
     if (!now.linePresent[static_cast<std::size_t>(row.line - 1)]) continue;
-    const char loss = row.symbol.back();  // '2' or '4'
     std::vector<Candidate> parts;
-    for (const LineComponentRow& c : kLineComponents) {
-      // "R'B2(1):": letter, loss type, line.
-      if (c.line != row.line || c.caption[3] != loss) continue;
-      parts.push_back({std::string(WithoutColon(c.caption)), c.caption[2], c.line, a.*c.value});
+    for (const RiskComponent* c : ComponentsOf(FindRiskTotal(row.value))) {
+      parts.push_back({std::string(WithoutColon(RowShowing(kLineComponents, c->sum).caption)),
+                       c->letter, c->line, a.*c->sum});
     }
     const std::string symbol = std::string(row.symbol) + "(" + std::to_string(row.line) + ")";
     out.push_back(Judge(now, symbol, row.caption, row.line, a.*row.value, Tolerable(a, row),

@@ -14,4 +14,12 @@ static_assert([] {
   return true;
 }());
 
+std::vector<const RiskComponent*> ComponentsOf(std::size_t t) {
+  std::vector<const RiskComponent*> out;
+  for (std::size_t k = 0; k < kRiskSums.components; ++k) {
+    if (TotalOf(ComponentAt(k)) == t) out.push_back(&ComponentAt(k));
+  }
+  return out;
+}
+
 }  // namespace ostrel

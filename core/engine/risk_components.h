@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "core/record/assessment.h"
 
@@ -275,6 +276,17 @@ inline constexpr RiskSums kRiskSums = MakeRiskSums();
 constexpr const RiskComponent& ComponentAt(std::size_t k) {
   return kRiskComponents[kRiskSums.products[k].at[0]];
 }
+
+// The row of kRiskTotals whose total is `total`, or kRiskTotalCount.
+constexpr std::size_t FindRiskTotal(RiskField total) {
+  for (std::size_t t = 0; t < kRiskTotalCount; ++t) {
+    if (kRiskTotals[t].total == total) return t;
+  }
+  return kRiskTotalCount;
+}
+
+// The components of risk t in the order of summation, by their first product.
+std::vector<const RiskComponent*> ComponentsOf(std::size_t t);
 
 namespace risk_table {
 
