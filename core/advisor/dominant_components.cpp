@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/advisor/measure_captions.h"
+#include "core/advisor/risk_model.h"
 #include "core/display/result_rows.h"
 #include "core/session/session.h"
 
@@ -44,44 +45,34 @@ ExceededRisk Judge(const Situation& now, std::string symbol, std::string_view ca
   return risk;
 }
 
+// The display row that shows a record field.
+template <typename Row, std::size_t n>
+const Row& RowShowing(const std::array<Row, n>& rows, RiskMember field) {
+  return *std::find_if(rows.begin(), rows.end(), [&](const Row& r) { return r.value == field; });
+}
+
 }  // namespace
 
 std::vector<int> SlotsActingOn(char letter, int line) {
-  if (line == 0) {
-    switch (letter) {
-      case 'A':
-        return {kTouchAndStep, kSurface};  // PA, ra
-      case 'B':
-        return {kLps, kFire};  // PB, rp
-      case 'C':
-        return {kSpd};  // PC = PSPD
-      case 'M':
-        return {kScreening, kWiring, kSpd};  // PM from KS1, KS3, PSPD
-      case 'U':
-        return {kTouchAndStep, kSurface, kSpd};  // PV x PA, ru = ra
-      case 'V':
-        return {kSpd, kFire};  // PV, rp
-      case 'W':
-      case 'Z':
-        return {kSpd};  // PW, PZ
-      default:
-        return {};
+  std::vector<int> slots;
+  const auto add = [&](Quantity q) {
+    for (int slot : SlotsActingOnQuantity(q, false)) {
+      if (std::find(slots.begin(), slots.end(), slot) == slots.end()) slots.push_back(slot);
     }
+  };
+  for (const RiskComponent& c : kRiskComponents) {
+    // A structure's component through the lines is the sum over every line.
+    if (c.letter != letter || (IsLineOwn(c.loss) ? c.line != line : line != 0)) continue;
+    if (IsPU(c.p)) {
+      add(PVOfPU(c.p));
+      add(Quantity::kPA);
+    } else {
+      add(c.p);
+    }
+    add(c.l);
   }
-  const int cable = kCable1 + line - 1;
-  const int protection = kProtection1 + line - 1;
-  switch (letter) {
-    case 'B':
-    case 'C':
-      return {kSpd, protection, cable};  // the SPD rule, else Ia from Kp and the screen
-    case 'V':
-    case 'W':
-      return {protection, cable};
-    case 'Z':
-      return {kSpd};  // PZ
-    default:
-      return {};
-  }
+  std::sort(slots.begin(), slots.end());
+  return slots;
 }
 
 std::vector<ExceededRisk> RiskShares(const Session& walked, std::size_t most, double least) {
@@ -90,11 +81,10 @@ std::vector<ExceededRisk> RiskShares(const Session& walked, std::size_t most, do
   std::vector<ExceededRisk> out;
   for (std::size_t k = 0; k < kStructureVerdictRows.size(); ++k) {
     const RiskVerdictRow& row = kStructureVerdictRows[k];
-    const ComponentFrame& frame = kComponentFrames[k];
     std::vector<Candidate> parts;
-    for (int i = frame.first; i < frame.first + frame.count; ++i) {
-      const StructureComponentRow& c = kStructureComponents[static_cast<std::size_t>(i)];
-      parts.push_back({std::string(c.symbol), c.symbol[1], 0, a.*c.value});
+    for (const RiskComponent* c : ComponentsOf(FindRiskTotal(row.value))) {
+      parts.push_back(
+          {std::string(RowShowing(kStructureComponents, c->sum).symbol), c->letter, 0, a.*c->sum});
     }
     out.push_back(Judge(now, std::string(row.symbol), row.caption, 0, a.*row.value,
                         Tolerable(a, row), walked.structureVerdicts.exceeds[k], std::move(parts),
@@ -103,12 +93,10 @@ std::vector<ExceededRisk> RiskShares(const Session& walked, std::size_t most, do
   for (std::size_t v = 0; v < kLineVerdictRows.size(); ++v) {
     const RiskVerdictRow& row = kLineVerdictRows[v];
     if (!now.linePresent[static_cast<std::size_t>(row.line - 1)]) continue;
-    const char loss = row.symbol.back();  // '2' or '4'
     std::vector<Candidate> parts;
-    for (const LineComponentRow& c : kLineComponents) {
-      // "R'B2(1):": letter, loss type, line.
-      if (c.line != row.line || c.caption[3] != loss) continue;
-      parts.push_back({std::string(WithoutColon(c.caption)), c.caption[2], c.line, a.*c.value});
+    for (const RiskComponent* c : ComponentsOf(FindRiskTotal(row.value))) {
+      parts.push_back({std::string(WithoutColon(RowShowing(kLineComponents, c->sum).caption)),
+                       c->letter, c->line, a.*c->sum});
     }
     const std::string symbol = std::string(row.symbol) + "(" + std::to_string(row.line) + ")";
     out.push_back(Judge(now, symbol, row.caption, row.line, a.*row.value, Tolerable(a, row),

@@ -15,10 +15,11 @@ namespace ostrel::advisor {
 // tolerable value: its largest components, each with its share of the risk and
 // the measures that can still lower it.
 
-// The slots whose factors enter a component, from the engine's formulas: a
-// structure component by its letter ('A' to 'Z' of "RA1"), a line's component
-// by its letter and line (1 to 3). Lowering a slot not listed never changes
-// the component (the tests hold the table to the walk).
+// The slots whose factors enter a component, from the table of components and
+// the measures acting on each factor, under the original rules: a structure
+// component by its letter ('A' to 'Z' of "RA1"), a line's component by its
+// letter and line (1 to 3). Lowering a slot not listed never changes the
+// component (the tests hold the table to the walk).
 std::vector<int> SlotsActingOn(char letter, int line);
 
 struct ComponentShare {

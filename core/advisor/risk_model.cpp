@@ -19,165 +19,139 @@ constexpr std::string_view kTargetNames[kTargetCount] = {"R1",   "R2",   "R3",  
 constexpr Field kTargetFields[kTargetCount] = {&A::R1,   &A::R2,   &A::R3,   &A::R4,   &A::Rj21,
                                                &A::Rj22, &A::Rj23, &A::Rj41, &A::Rj42, &A::Rj43};
 
-// The factors that change with a measure, and the measures each depends on.
-enum Factor : int {
-  fPA,
-  fLA1,
-  fLU1,
-  fLA4,
-  fLU4,
-  fPB,
-  fLB1,
-  fLV1,
-  fLB2,
-  fLV2,
-  fLB3,
-  fLV3,
-  fLB4,
-  fLV4,
-  fPC,
-  fPM,
-  fLine,  // then per line: PV, PW, PZ, PjB, PjC, PjV, PjW, PjZ
-  kPerLine = 8,
-  kFactorCount = fLine + 3 * kPerLine
-};
-constexpr int lPV = 0, lPW = 1, lPZ = 2, lPjB = 3, lPjC = 4, lPjV = 5, lPjW = 6, lPjZ = 7;
-
-struct Family {
-  std::vector<int> measureSlots;
-  std::vector<std::pair<int, Field>> factors;
+// The P and L that measures change, each tabled by the advisor over the
+// states of its measures. A family is walked together: one walk per
+// combination of the states of all its members' slots.
+enum Family : int {
+  kTouch,
+  kSurfaceFamily,
+  kLpsFamily,
+  kFireFamily,
+  kNear,
+  kLine1,
+  kFamilyCount = kLine1 + 3
 };
 
-std::vector<Family> Families() {
-  std::vector<Family> f = {
-      {{kTouchAndStep}, {{fPA, &A::PA}}},
-      {{kSurface}, {{fLA1, &A::LA1}, {fLU1, &A::LU1}, {fLA4, &A::LA4}, {fLU4, &A::LU4}}},
-      {{kLps}, {{fPB, &A::PB}}},
-      {{kFire},
-       {{fLB1, &A::LB1},
-        {fLV1, &A::LV1},
-        {fLB2, &A::LB2},
-        {fLV2, &A::LV2},
-        {fLB3, &A::LB3},
-        {fLV3, &A::LV3},
-        {fLB4, &A::LB4},
-        {fLV4, &A::LV4}}},
-      {{kScreening, kWiring, kSpd}, {{fPC, &A::PC}, {fPM, &A::PM}}},
-  };
-  const Field line[3][kPerLine] = {
-      {&A::PV1, &A::PW1, &A::PZ1, &A::PjB1, &A::PjC1, &A::PjV1, &A::PjW1, &A::PjZ1},
-      {&A::PV2, &A::PW2, &A::PZ2, &A::PjB2, &A::PjC2, &A::PjV2, &A::PjW2, &A::PjZ2},
-      {&A::PV3, &A::PW3, &A::PZ3, &A::PjB3, &A::PjC3, &A::PjV3, &A::PjW3, &A::PjZ3},
-  };
-  for (int i = 0; i < 3; ++i) {
-    Family l{{kSpd, kCable1 + i, kProtection1 + i}, {}};
-    for (int k = 0; k < kPerLine; ++k) l.factors.push_back({fLine + i * kPerLine + k, line[i][k]});
-    f.push_back(l);
+struct FactorMeasures {
+  Quantity quantity;
+  int family;
+  std::array<int, 3> slots;  // -1 past the last
+  int ruleSlot;              // acting only under a rule of the method, or -1
+};
+
+using Q = Quantity;
+
+constexpr FactorMeasures kFactorMeasures[] = {
+    {Q::kPA, kTouch, {kTouchAndStep, -1, -1}, -1},
+    // ra, and ru = ra.
+    {Q::kLA1, kSurfaceFamily, {kSurface, -1, -1}, -1},
+    {Q::kLU1, kSurfaceFamily, {kSurface, -1, -1}, -1},
+    {Q::kLA4, kSurfaceFamily, {kSurface, -1, -1}, -1},
+    {Q::kLU4, kSurfaceFamily, {kSurface, -1, -1}, -1},
+    {Q::kPB, kLpsFamily, {kLps, -1, -1}, -1},
+    // rp.
+    {Q::kLB1, kFireFamily, {kFire, -1, -1}, -1},
+    {Q::kLV1, kFireFamily, {kFire, -1, -1}, -1},
+    {Q::kLB2, kFireFamily, {kFire, -1, -1}, -1},
+    {Q::kLV2, kFireFamily, {kFire, -1, -1}, -1},
+    {Q::kLB3, kFireFamily, {kFire, -1, -1}, -1},
+    {Q::kLV3, kFireFamily, {kFire, -1, -1}, -1},
+    {Q::kLB4, kFireFamily, {kFire, -1, -1}, -1},
+    {Q::kLV4, kFireFamily, {kFire, -1, -1}, -1},
+    // PM from KS1, KS3 and PSPD; PC = PSPD.
+    {Q::kPM, kNear, {kScreening, kWiring, kSpd}, -1},
+    {Q::kPC, kNear, {kSpd, -1, -1}, -1},
+#define OSTREL_LINE_FACTORS(i)                                                         \
+  {Q::kPV##i, kLine1 + i - 1, {kSpd, -1, -1}, kCable1 + i - 1},                        \
+      {Q::kPW##i, kLine1 + i - 1, {kSpd, -1, -1}, kCable1 + i - 1},                    \
+      {Q::kPZ##i, kLine1 + i - 1, {kSpd, -1, -1}, kCable1 + i - 1},                    \
+      {Q::kPjB##i, kLine1 + i - 1, {kSpd, kCable1 + i - 1, kProtection1 + i - 1}, -1}, \
+      {Q::kPjC##i, kLine1 + i - 1, {kSpd, kCable1 + i - 1, kProtection1 + i - 1}, -1}, \
+      {Q::kPjV##i, kLine1 + i - 1, {kCable1 + i - 1, kProtection1 + i - 1, -1}, -1},   \
+      {Q::kPjW##i, kLine1 + i - 1, {kCable1 + i - 1, kProtection1 + i - 1, -1}, -1}, { \
+    Q::kPjZ##i, kLine1 + i - 1, {kSpd, -1, -1}, kCable1 + i - 1                        \
   }
-  return f;
+    // Per line: the SPD rule, else PLD and PLI from the cable's screen; Ia
+    // from Kp and the screen.
+    OSTREL_LINE_FACTORS(1),
+    OSTREL_LINE_FACTORS(2),
+    OSTREL_LINE_FACTORS(3),
+#undef OSTREL_LINE_FACTORS
+};
+constexpr std::size_t kFactorCount = std::size(kFactorMeasures);
+
+// The row of each quantity in kFactorMeasures, or -1.
+constexpr std::array<int, kQuantityCount> kFactorOf = [] {
+  std::array<int, kQuantityCount> at{};
+  at.fill(-1);
+  for (std::size_t k = 0; k < kFactorCount; ++k)
+    at[Index(kFactorMeasures[k].quantity)] = static_cast<int>(k);
+  return at;
+}();
+
+struct FamilyWalk {
+  std::vector<int> measureSlots;  // every slot acting on a member under any rule
+  std::vector<int> factors;       // rows of kFactorMeasures
+};
+
+std::vector<FamilyWalk> Families() {
+  std::vector<FamilyWalk> families(kFamilyCount);
+  for (std::size_t k = 0; k < kFactorCount; ++k) {
+    const FactorMeasures& m = kFactorMeasures[k];
+    FamilyWalk& f = families[static_cast<std::size_t>(m.family)];
+    f.factors.push_back(static_cast<int>(k));
+    for (int slot : SlotsActingOnQuantity(m.quantity, true)) {
+      if (std::find(f.measureSlots.begin(), f.measureSlots.end(), slot) == f.measureSlots.end())
+        f.measureSlots.push_back(slot);
+    }
+  }
+  return families;
 }
 
-// Components U, V, W through each line, as the engine sums them.
-double ThroughLines(const A& a, double NDa, const double* f, int factor, double L) {
-  const double p0 = (NDa + a.NL1) * f[fLine + factor] * L;
-  const double p1 = a.NL2 * f[fLine + kPerLine + factor] * L;
-  const double p2 = a.NL3 * f[fLine + 2 * kPerLine + factor] * L;
-  return p0 + p1 + p2;
-}
-
-double NearLine(const A& a, int i, double P, double L) {
-  constexpr Field NI[3] = {&A::NI1, &A::NI2, &A::NI3};
-  constexpr Field NL[3] = {&A::NL1, &A::NL2, &A::NL3};
-  const double excess = a.*NI[i] - a.*NL[i];
-  if (excess > 0) return excess * P * L;
-  return 0;
-}
-
-double NearLines(const A& a, const double* f, int factor, double L) {
-  const double p0 = NearLine(a, 0, f[fLine + factor], L);
-  const double p1 = NearLine(a, 1, f[fLine + kPerLine + factor], L);
-  const double p2 = NearLine(a, 2, f[fLine + 2 * kPerLine + factor], L);
-  return p0 + p1 + p2;
-}
-
-// PU = PV x PA, per line, as the engine forms it.
-double ThroughLinesU(const A& a, double NDa, const double* f, double L) {
-  const double p0 = (NDa + a.NL1) * (f[fLine + lPV] * f[fPA]) * L;
-  const double p1 = a.NL2 * (f[fLine + kPerLine + lPV] * f[fPA]) * L;
-  const double p2 = a.NL3 * (f[fLine + 2 * kPerLine + lPV] * f[fPA]) * L;
-  return p0 + p1 + p2;
-}
-
-double LineTotal(const A& a, const double* f, int i, double LjB, double LjC, double LjV, double LjW,
-                 double LjZ) {
-  constexpr Field NL[3] = {&A::NL1, &A::NL2, &A::NL3};
-  const double* l = f + fLine + i * kPerLine;
-  const double B = a.ND * l[lPjB] * LjB;
-  const double C = a.ND * l[lPjC] * LjC;
-  const double V = a.*NL[i] * l[lPjV] * LjV;
-  const double W = a.*NL[i] * l[lPjW] * LjW;
-  const double Z = NearLine(a, i, l[lPjZ], LjZ);
-  const double dir = V + W;
-  const double indir = B + C + Z;
-  return indir + dir;
-}
-
-// The engine's risk formulas over the factors, in the engine's order.
-void Combine(const A& a, double NDa, const double* f, const std::array<bool, 3>& present,
-             Risks& r) {
-  {
-    const double RA = a.ND * f[fPA] * f[fLA1];
-    const double RB = a.ND * f[fPB] * f[fLB1];
-    const double RC = a.ND * f[fPC] * a.LC1;
-    const double RM = a.NM * f[fPM] * a.LM1;
-    const double RU = ThroughLinesU(a, NDa, f, f[fLU1]);
-    const double RV = ThroughLines(a, NDa, f, lPV, f[fLV1]);
-    const double RW = ThroughLines(a, NDa, f, lPW, a.LW1);
-    const double RZ = NearLines(a, f, lPZ, a.LZ1);
-    const double dir = RA + RB + RC;
-    const double indir = RM + RU + RV + RW + RZ;
-    r[kR1] = indir + dir;
+// Every P and L: the tabled factors where measures change them, the base
+// record's elsewhere, and PU formed from PV and PA as the record forms it.
+struct TabledFactors {
+  const Assessment& base;
+  const double* f;  // by row of kFactorMeasures
+  template <Quantity q>
+  double Get() const {
+    if constexpr (IsPU(q)) {
+      return Get<PVOfPU(q)>() * Get<Quantity::kPA>();
+    } else if constexpr (kFactorOf[Index(q)] >= 0) {
+      return f[kFactorOf[Index(q)]];
+    } else {
+      return base.*FieldOf(q);
+    }
   }
-  {
-    const double RB = a.ND * f[fPB] * f[fLB2];
-    const double RC = a.ND * f[fPC] * a.LC2;
-    const double RM = a.NM * f[fPM] * a.LM2;
-    const double RV = ThroughLines(a, NDa, f, lPV, f[fLV2]);
-    const double RW = ThroughLines(a, NDa, f, lPW, a.LW2);
-    const double RZ = NearLines(a, f, lPZ, a.LZ2);
-    const double dir = RB + RC;
-    const double indir = RM + RV + RW + RZ;
-    r[kR2] = indir + dir;
+};
+
+// Keeps the totals only.
+struct TotalsSink {
+  Risks& r;
+  template <std::size_t I>
+  void Product(double) {}
+  template <std::size_t K>
+  void Component(double) {}
+  template <std::size_t T>
+  void Total(double, double, double total) {
+    r[T] = total;
   }
-  {
-    const double RB = a.ND * f[fPB] * f[fLB3];
-    const double RV = ThroughLines(a, NDa, f, lPV, f[fLV3]);
-    r[kR3] = RV + RB;
-  }
-  {
-    const double RA = a.ND * f[fPA] * f[fLA4];
-    const double RB = a.ND * f[fPB] * f[fLB4];
-    const double RC = a.ND * f[fPC] * a.LC4;
-    const double RM = a.NM * f[fPM] * a.LM4;
-    const double RU = ThroughLinesU(a, NDa, f, f[fLU4]);
-    const double RV = ThroughLines(a, NDa, f, lPV, f[fLV4]);
-    const double RW = ThroughLines(a, NDa, f, lPW, a.LW4);
-    const double RZ = NearLines(a, f, lPZ, a.LZ4);
-    const double dir = RA + RB + RC;
-    const double indir = RM + RU + RV + RW + RZ;
-    r[kR4] = indir + dir;
-  }
-  for (int i = 0; i < 3; ++i) {
-    r[kRj21 + i] = present[static_cast<std::size_t>(i)]
-                       ? LineTotal(a, f, i, a.LjB2, a.LjC2, a.LjV2, a.LjW2, a.LjZ2)
-                       : 0;
-    r[kRj41 + i] = present[static_cast<std::size_t>(i)]
-                       ? LineTotal(a, f, i, a.LjB4, a.LjC4, a.LjV4, a.LjW4, a.LjZ4)
-                       : 0;
-  }
-}
+};
+static_assert(kRiskTotalCount == kTargetCount);
 
 }  // namespace
+
+std::vector<int> SlotsActingOnQuantity(Quantity q, bool everyRule) {
+  const int k = kFactorOf[Index(q)];
+  if (k < 0) return {};
+  const FactorMeasures& m = kFactorMeasures[k];
+  std::vector<int> slots;
+  for (int slot : m.slots) {
+    if (slot >= 0) slots.push_back(slot);
+  }
+  if (everyRule && m.ruleSlot >= 0) slots.push_back(m.ruleSlot);
+  return slots;
+}
 
 std::string_view TargetName(int target) {
   return kTargetNames[target];
@@ -211,7 +185,7 @@ RiskModel::RiskModel(const Session& prepared, const Situation& now,
   tables_.resize(kFactorCount);
   monotone_.fill(true);
 
-  for (const Family& family : Families()) {
+  for (const FamilyWalk& family : Families()) {
     const std::size_t k = family.measureSlots.size();
     std::vector<int> sizes, strides;
     int count = 1;
@@ -221,7 +195,7 @@ RiskModel::RiskModel(const Session& prepared, const Situation& now,
       count *= sizes.back();
     }
     // One walk per combination of the family's states, the rest as they are.
-    for (const auto& [factor, field] : family.factors) {
+    for (int factor : family.factors) {
       Table& t = tables_[static_cast<std::size_t>(factor)];
       t.measureSlots = family.measureSlots;
       t.strides = strides;
@@ -236,13 +210,13 @@ RiskModel::RiskModel(const Session& prepared, const Situation& now,
       }
       const Walked probe = Walk(prepared, now, s);
       accepted_ = accepted_ && probe.accepted;
-      for (const auto& [factor, field] : family.factors) {
+      for (int factor : family.factors) {
         tables_[static_cast<std::size_t>(factor)].exact[static_cast<std::size_t>(e)] =
-            probe.record.*field;
+            probe.record.*FieldOf(kFactorMeasures[factor].quantity);
       }
     }
     // A slot is monotone when lowering it never lowers a factor.
-    for (const auto& [factor, field] : family.factors) {
+    for (int factor : family.factors) {
       const std::vector<double>& v = tables_[static_cast<std::size_t>(factor)].exact;
       for (std::size_t j = 0; j < k; ++j) {
         const int slot = family.measureSlots[j];
@@ -317,7 +291,8 @@ void RiskModel::Evaluate(const std::array<int, kSlotCount>& index, int depth, Ri
     f[i] = t.least[static_cast<std::size_t>(t.decidedAt[static_cast<std::size_t>(depth)])]
                   [static_cast<std::size_t>(e)];
   }
-  Combine(base_, ndaLine1_, f, present_, out);
+  TotalsSink sink{out};
+  EvaluateRisks(base_, ndaLine1_, present_, TabledFactors{base_, f}, sink);
 }
 
 }  // namespace ostrel::advisor

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/advisor/session_probe.h"
+#include "core/engine/risk_components.h"
 
 namespace ostrel::advisor {
 
@@ -17,6 +18,12 @@ int FindTarget(std::string_view name);  // -1 when unknown
 Risks RisksOf(const Assessment& a);
 // The tolerable value of each risk as the results pages judge it.
 Risks Tolerables(const Assessment& a);
+
+// The measures that act on a P or L of the risk components, as the slots
+// whose states change it; any P or L not listed is changed by no measure.
+// `everyRule` adds the slots that act only under some rule of the method (a
+// line's cable on PV, PW and PZ where the unscreened row is read).
+std::vector<int> SlotsActingOnQuantity(Quantity q, bool everyRule);
 
 // Every risk is a sum of products N x P x L in which each P and L depends on at
 // most three measures. The model holds each such factor as a table over the
@@ -67,7 +74,7 @@ class RiskModel {
   Assessment base_;
   double ndaLine1_ = 0;  // the flashes to the adjacent structure counted on line 1
   bool accepted_ = true;
-  std::vector<Table> tables_;  // by factor, see risk_model.cpp
+  std::vector<Table> tables_;  // by row of the factors' table, see risk_model.cpp
   std::array<bool, kSlotCount> monotone_{};
   std::array<bool, 3> present_{};
 };

@@ -10,6 +10,7 @@
 #include "core/display/result_rows.h"
 #include "core/display/risk_display.h"
 #include "core/engine/line_events.h"
+#include "core/engine/risk_components.h"
 #include "core/report/reading_note.h"
 #include "core/report/report_numbers.h"
 #include "core/report/variant_comparison.h"
@@ -40,6 +41,12 @@ Cell VerdictCell(bool exceeds) {
 std::array<bool, 3> PresentLines(const Session& s) {
   const Choices c = ChoicesOf(s);
   return {Line1Present(c), Line2Present(c), Line3Present(c)};
+}
+
+// The display row that shows a record field.
+template <typename Row, std::size_t n>
+const Row& RowShowing(const std::array<Row, n>& rows, RiskMember field) {
+  return *std::find_if(rows.begin(), rows.end(), [&](const Row& r) { return r.value == field; });
 }
 
 Table ComponentTable() {
@@ -132,24 +139,25 @@ Section StructureRiskSection(const Variant& v) {
   section.title = "Risks of the structure: " + v.name;
   const Assessment& a = v.session.record;
   const auto shares = advisor::RiskShares(v.session, kSharesNamed, 0);
-  for (std::size_t k = 0; k < kComponentFrames.size(); ++k) {
-    const ComponentFrame& frame = kComponentFrames[k];
+  for (std::size_t k = 0; k < kStructureVerdictRows.size(); ++k) {
     const RiskVerdictRow& total = kStructureVerdictRows[k];
     const bool exceeds = v.session.structureVerdicts.exceeds[k];
     const std::string name =
         std::string(total.symbol) + " - " + std::string(WithoutColon(total.caption));
     section.blocks.emplace_back(Heading{name, 2});
 
+    const std::size_t ri = FindRiskTotal(total.value);
     Table t = ComponentTable();
     std::vector<Bar> bars;
-    for (int i = frame.first; i < frame.first + frame.count; ++i) {
-      const StructureComponentRow& row = kStructureComponents[static_cast<std::size_t>(i)];
+    for (const RiskComponent* c : ComponentsOf(ri)) {
+      const StructureComponentRow& row = RowShowing(kStructureComponents, c->sum);
       const std::string text = Shown(a, row);
       t.rows.push_back({{std::string(row.symbol)}, {std::string(row.explanation)}, {text}});
       bars.push_back({std::string(row.symbol), a.*row.value, text});
     }
     AddSums(t, a, "Sum of the components from flashes to the structure itself",
-            Shown(a, kSummaryCells[k]), Shown(a, kSummaryCells[4 + k]), total, exceeds);
+            Shown(a, RowShowing(kSummaryCells, kRiskTotals[ri].direct)),
+            Shown(a, RowShowing(kSummaryCells, kRiskTotals[ri].indirect)), total, exceeds);
     section.blocks.emplace_back(std::move(t));
     section.blocks.emplace_back(Chart("Components of " + name + " (logarithmic scale)",
                                       std::move(bars), a, total, exceeds));
@@ -181,20 +189,19 @@ Section LineRiskSection(const Variant& v) {
                                std::string(WithoutColon(total.caption)) + " (" +
                                std::string(kLineNames[li]) + ")";
       section.blocks.emplace_back(Heading{name, 3});
+      const std::size_t ri = FindRiskTotal(total.value);
       Table t = ComponentTable();
       std::vector<Bar> bars;
-      for (const LineComponentRow& row : kLineComponents) {
-        // "R'B2(1):": letter at 2, loss type at 3.
-        if (row.line != line || row.caption[3] - '0' != loss) continue;
+      for (const RiskComponent* c : ComponentsOf(ri)) {
+        const LineComponentRow& row = RowShowing(kLineComponents, c->sum);
         const std::string symbol(WithoutColon(row.caption));
         const std::string text = Shown(a, row);
-        t.rows.push_back({{symbol}, {std::string(LineComponentMeaning(row.caption[2]))}, {text}});
+        t.rows.push_back({{symbol}, {std::string(LineComponentMeaning(c->letter))}, {text}});
         bars.push_back({symbol, a.*row.value, text});
       }
-      // kLineSums of a line: R'2 dir, R'4 dir, R'2 indir, R'4 indir, R'2, R'4.
-      const std::size_t base = li * 6 + (loss == 4 ? 1 : 0);
       AddSums(t, a, "Sum of the components from flashes to the line itself",
-              Shown(a, kLineSums[base]), Shown(a, kLineSums[base + 2]), total, exceeds);
+              Shown(a, RowShowing(kLineSums, kRiskTotals[ri].direct)),
+              Shown(a, RowShowing(kLineSums, kRiskTotals[ri].indirect)), total, exceeds);
       section.blocks.emplace_back(std::move(t));
       section.blocks.emplace_back(Chart("Components of " + name + " (logarithmic scale)",
                                         std::move(bars), a, total, exceeds));
