@@ -18,6 +18,7 @@ struct Choices {
     // Lines 1 and 3 are present unless their route is kNoLine; the second power
     // line only when the question whether it exists is answered yes.
     bool present = true;
+    bool operator==(const Line&) const = default;
   };
 
   // The measures against touch and step voltages, as ticked. The engine counts
@@ -27,6 +28,7 @@ struct Choices {
     bool insulation = false;            // of the exposed down-conductor
     bool equipotentialization = false;  // of the soil
     bool warningNotices = false;
+    bool operator==(const TouchAndStep&) const = default;
   };
 
   StructureShape structureShape = kFlatRoof;  // of the structure assessed
@@ -36,6 +38,7 @@ struct Choices {
   std::array<Line, 3> line{{{}, {.present = false}, {}}};
   SpdProtection spd = kNoSpd;
   TouchAndStep touchAndStep;
+  bool operator==(const Choices&) const = default;
 };
 
 }  // namespace ostrel
