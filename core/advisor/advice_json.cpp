@@ -39,10 +39,10 @@ std::string Measures(const Suggestion& s, const Situation& now) {
       item(SlotKey(slot), std::to_string(state));
       continue;
     }
-    if (now.Check2) item("Check2", "false");
+    if (now.noMeasures) item("Check2", "false");
     std::array<bool, 3> boxes{};
     for (int box = 0; box < 3; ++box) boxes[static_cast<std::size_t>(box)] = state & (1 << box);
-    if (boxes != now.Check3) {
+    if (boxes != now.measures) {
       std::string v = "[";
       for (std::size_t box = 0; box < 3; ++box) {
         v += box ? ", " : "";

@@ -14,7 +14,7 @@ const catalogue::OptionGroup& Group(int slot) {
   return *catalogue::FindGroup(SlotKey(slot));
 }
 
-// The boxes of the touch-and-step frame; Check2 comes first in the catalogue.
+// The boxes of the touch-and-step frame; "No protection measures" comes first in the catalogue.
 std::string_view BoxCaption(int box) {
   return catalogue::TouchAndStepChecks()[static_cast<std::size_t>(box) + 1].caption;
 }

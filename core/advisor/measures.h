@@ -11,27 +11,28 @@
 namespace ostrel::advisor {
 
 // Everything the owner can change by installing something, one slot each.
-// The touch-and-step boxes are one slot whose states are masks of the boxes
-// that count (bit i: Check3(i)).
+// The touch-and-step boxes are one slot whose states are masks of the measures
+// that count (bit 0 insulation, 1 equipotentialization, 2 warning notices).
 enum Slot : int {
-  kScreening,     // Option2, KS1
-  kWiring,        // Option3, KS3
-  kTouchAndStep,  // Check2 unticked with Check3 boxes
-  kSurface,       // Option26, ra
-  kSpd,           // Option13, PSPD
-  kLps,           // Option11, PB
-  kFire,          // Option12, rp
-  kProtection1,   // Option27, Kp of line 1; kProtection1 + i for line i + 1
+  kScreening,     // screening effectiveness of the structure, KS1
+  kWiring,        // internal wiring, KS3
+  kTouchAndStep,  // "No protection measures" unticked, with the measures ticked
+  kSurface,       // type of surface, ra
+  kSpd,           // surge protection, PSPD
+  kLps,           // class of LPS, PB
+  kFire,          // fire protection provisions, rp
+  kProtection1,   // protection measure of line 1, Kp; kProtection1 + i for line i + 1
   kProtection2,
   kProtection3,
-  kCable1,  // Option7, line 1 cable screened; kCable1 + i for line i + 1
+  kCable1,  // line 1 cable screened; kCable1 + i for line i + 1
   kCable2,
   kCable3,
   kSlotCount
 };
 
-// The document key of a slot; the touch-and-step slot is written as Check2 and
-// Check3 and costed under "Check3".
+// The document key of a slot (its option group's array name); the
+// touch-and-step slot is written as the two box keys and costed under the
+// measures' key.
 std::string_view SlotKey(int slot);
 // The slot of a document key as SlotKey gives it, or -1.
 int FindSlot(std::string_view key);

@@ -11,15 +11,16 @@ Situation SituationOf(const Session& s) {
   for (int slot = 0; slot < kSlotCount; ++slot) {
     if (slot != kTouchAndStep) now.current[slot] = Selected(s, SlotKey(slot));
   }
-  now.Check2 = s.Check2;
-  now.Check3 = s.Check3;
+  const Choices c = ChoicesOf(s);
+  const Choices::TouchAndStep& ticked = c.touchAndStep;
+  now.noMeasures = ticked.noMeasures;
+  now.measures = {ticked.insulation, ticked.equipotentialization, ticked.warningNotices};
   // Boxes ticked below "No protection measures" do not count.
   int mask = 0;
   for (int box = 0; box < 3; ++box) {
-    if (!s.Check2 && s.Check3[static_cast<std::size_t>(box)]) mask |= 1 << box;
+    if (!now.noMeasures && now.measures[static_cast<std::size_t>(box)]) mask |= 1 << box;
   }
   now.current[kTouchAndStep] = mask;
-  const Choices c = ChoicesOf(s);
   now.linePresent = {Line1Present(c), Line2Present(c), Line3Present(c)};
   return now;
 }

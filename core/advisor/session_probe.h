@@ -19,8 +19,10 @@ using States = std::array<int, kSlotCount>;
 
 struct Situation {
   States current{};
-  bool Check2 = true;  // as the session holds them, ticks kept below Check2 included
-  std::array<bool, 3> Check3{};
+  // The touch-and-step boxes as the session holds them: "No protection
+  // measures", and the three measures below it, ticks it overrides included.
+  bool noMeasures = true;
+  std::array<bool, 3> measures{};
   std::array<bool, 3> linePresent{};
 };
 

@@ -1,7 +1,6 @@
 #include "core/display/risk_display.h"
 
 #include "core/display/display_form.h"
-#include "core/record/choice_indices.h"
 
 namespace ostrel {
 
@@ -66,16 +65,16 @@ std::array<LineFrame, 3> LineFrameLayout(const Choices& c) {
       {true, kFirstLineFrameTop + kLineFramePitch},
       {true, kFirstLineFrameTop + 2 * kLineFramePitch},
   }};
-  if (c.Option6 == kNoLine) {
+  if (!c.line[0].present) {
     frames[0].visible = false;
     frames[1].top -= kLineFramePitch;
     frames[2].top -= kLineFramePitch;
   }
-  if (c.Option37 == kNo) {  // no second power line
+  if (!c.line[1].present) {
     frames[1].visible = false;
     frames[2].top -= kLineFramePitch;
   }
-  if (c.Option44 == kNoLine) frames[2].visible = false;
+  if (!c.line[2].present) frames[2].visible = false;
   return frames;
 }
 

@@ -13,7 +13,7 @@ constexpr double kPerSquareKilometre = 1e-6;  // m2 to km2
 
 // A complex structure counts as 40 m high when assessed and 20 m when adjacent.
 double BasicHeight(const Assessment& a, const Choices& c) {
-  switch (c.Option99) {
+  switch (c.structureShape) {
     case kGabledRoof:
       return a.H2b;
     case kComplexShape:
@@ -24,7 +24,7 @@ double BasicHeight(const Assessment& a, const Choices& c) {
 }
 
 double AdjacentHeight(const Assessment& a, const Choices& c) {
-  switch (c.Option34) {
+  switch (c.adjacentShape) {
     case kGabledRoof:
       return a.H2a;
     case kComplexShape:
@@ -35,57 +35,57 @@ double AdjacentHeight(const Assessment& a, const Choices& c) {
 }
 
 // Flashes to the line count only beyond the bands of 3 H round the structures at its ends.
-double LineArea(const Assessment& a, const Choices& c, int type, bool present, double Lc, double Hc,
-                double ro) {
+double LineArea(const Assessment& a, const Choices& c, LineRoute route, bool present, double Lc,
+                double Hc, double ro) {
   if (!present) return 0;
   const double S =
       a.AdjExists ? (BasicHeight(a, c) + AdjacentHeight(a, c)) * 3 : BasicHeight(a, c) * 3;
   double Al = 0;
-  if (type == kOverhead) {
+  if (route == kOverhead) {
     Al = Hc * (6 * (Lc - S));
-  } else if (type == kBuried) {
+  } else if (route == kBuried) {
     Al = std::sqrt(ro) * (Lc - S);
   }
   return Al < 0 ? 0 : Al;
 }
 
-double NearLineArea(int type, bool present, double Lc, double ro) {
+double NearLineArea(LineRoute route, bool present, double Lc, double ro) {
   if (!present) return 0;
-  if (type == kOverhead) return 1000 * Lc;
-  if (type == kBuried) return 25 * Lc * std::sqrt(ro);
+  if (route == kOverhead) return 1000 * Lc;
+  if (route == kBuried) return 25 * Lc * std::sqrt(ro);
   return 0;
 }
 
 }  // namespace
 
 bool Line1Present(const Choices& c) {
-  return c.Option6 != kNoLine;
+  return c.line[0].present;
 }
 bool Line2Present(const Choices& c) {
-  return c.Option37 == kYes;
+  return c.line[1].present;
 }
 bool Line3Present(const Choices& c) {
-  return c.Option44 != kNoLine;
+  return c.line[2].present;
 }
 
 void ComputeAl1(Assessment& a, const Choices& c) {
-  a.Al1 = LineArea(a, c, c.Option6, Line1Present(c), a.Lcc1, a.Hc1, a.ro1);
+  a.Al1 = LineArea(a, c, c.line[0].route, Line1Present(c), a.Lcc1, a.Hc1, a.ro1);
 }
 void ComputeAl2(Assessment& a, const Choices& c) {
-  a.Al2 = LineArea(a, c, c.Option40, Line2Present(c), a.Lcc2, a.Hc2, a.ro2);
+  a.Al2 = LineArea(a, c, c.line[1].route, Line2Present(c), a.Lcc2, a.Hc2, a.ro2);
 }
 void ComputeAl3(Assessment& a, const Choices& c) {
-  a.Al3 = LineArea(a, c, c.Option44, Line3Present(c), a.Lcc3, a.Hc3, a.ro3);
+  a.Al3 = LineArea(a, c, c.line[2].route, Line3Present(c), a.Lcc3, a.Hc3, a.ro3);
 }
 
 void ComputeAi1(Assessment& a, const Choices& c) {
-  a.Ai1 = NearLineArea(c.Option6, Line1Present(c), a.Lcc1, a.ro1);
+  a.Ai1 = NearLineArea(c.line[0].route, Line1Present(c), a.Lcc1, a.ro1);
 }
 void ComputeAi2(Assessment& a, const Choices& c) {
-  a.Ai2 = NearLineArea(c.Option40, Line2Present(c), a.Lcc2, a.ro2);
+  a.Ai2 = NearLineArea(c.line[1].route, Line2Present(c), a.Lcc2, a.ro2);
 }
 void ComputeAi3(Assessment& a, const Choices& c) {
-  a.Ai3 = NearLineArea(c.Option44, Line3Present(c), a.Lcc3, a.ro3);
+  a.Ai3 = NearLineArea(c.line[2].route, Line3Present(c), a.Lcc3, a.ro3);
 }
 
 void ComputeND(Assessment& a) {

@@ -34,7 +34,7 @@ void InterpolateFailureProbability(Assessment& a, double Ia) {
 
 void ComputeLineProbabilities(Assessment& a, const Choices& c) {
   struct Line {
-    int cable;
+    CableType cable;
     double Assessment::*Uw;
     double Assessment::*Rs;
     double Assessment::*Kd;
@@ -49,13 +49,13 @@ void ComputeLineProbabilities(Assessment& a, const Choices& c) {
     double Assessment::*PjZ;
   };
   const Line lines[] = {
-      {c.Option7, &Assessment::Uw1, &Assessment::Rs1, &Assessment::Kd1, &Assessment::Kp1,
+      {c.line[0].cable, &Assessment::Uw1, &Assessment::Rs1, &Assessment::Kd1, &Assessment::Kp1,
        &Assessment::Ia11, &Assessment::Ia21, &Assessment::PZ1, &Assessment::PjB1, &Assessment::PjC1,
        &Assessment::PjV1, &Assessment::PjW1, &Assessment::PjZ1},
-      {c.Option9, &Assessment::Uw2, &Assessment::Rs2, &Assessment::Kd2, &Assessment::Kp2,
+      {c.line[1].cable, &Assessment::Uw2, &Assessment::Rs2, &Assessment::Kd2, &Assessment::Kp2,
        &Assessment::Ia12, &Assessment::Ia22, &Assessment::PZ2, &Assessment::PjB2, &Assessment::PjC2,
        &Assessment::PjV2, &Assessment::PjW2, &Assessment::PjZ2},
-      {c.Option10, &Assessment::Uw3, &Assessment::Rs3, &Assessment::Kd3, &Assessment::Kp3,
+      {c.line[2].cable, &Assessment::Uw3, &Assessment::Rs3, &Assessment::Kd3, &Assessment::Kp3,
        &Assessment::Ia13, &Assessment::Ia23, &Assessment::PZ3, &Assessment::PjB3, &Assessment::PjC3,
        &Assessment::PjV3, &Assessment::PjW3, &Assessment::PjZ3},
   };
@@ -74,7 +74,7 @@ void ComputeLineProbabilities(Assessment& a, const Choices& c) {
       a.*l.Ia2 = 0;
     }
     InterpolateFailureProbability(a, a.*l.Ia1);
-    a.*l.PjB = c.Option13 == kBetterSpd ? a.PSPD : a.temp;
+    a.*l.PjB = c.spd == kBetterSpd ? a.PSPD : a.temp;
     a.*l.PjC = a.*l.PjB;
     InterpolateFailureProbability(a, a.*l.Ia2);
     a.*l.PjV = a.temp;

@@ -15,8 +15,8 @@ double FlatRoofArea(double W, double L, double H) {
 }
 
 // Collection area of a structure of the given shape; `typed` is kept for the complex shape.
-double CollectionArea(int shape, double W, double L, double H, double H1, double H2, double D,
-                      double typed) {
+double CollectionArea(StructureShape shape, double W, double L, double H, double H1, double H2,
+                      double D, double typed) {
   switch (shape) {
     case kFlatRoof:
       return FlatRoofArea(W, L, H);
@@ -39,14 +39,14 @@ double CollectionArea(int shape, double W, double L, double H, double H1, double
 }  // namespace
 
 void ComputeNg(Assessment& a, const Choices& c) {
-  switch (c.Option36) {
+  switch (c.ngSource) {
     case kTypedTd:
       a.Ng = a.Td / 10;
       break;
     case kCountyList: {
       const auto counties = catalogue::Counties();
-      const int code = (c.Combo1 >= 0 && static_cast<std::size_t>(c.Combo1) < counties.size())
-                           ? counties[static_cast<std::size_t>(c.Combo1)].classCode
+      const int code = (c.county >= 0 && static_cast<std::size_t>(c.county) < counties.size())
+                           ? counties[static_cast<std::size_t>(c.county)].classCode
                            : 0;
       a.Ng = catalogue::NgForClassCode(code);
       break;
@@ -57,11 +57,11 @@ void ComputeNg(Assessment& a, const Choices& c) {
 }
 
 void ComputeAdb(Assessment& a, const Choices& c) {
-  a.Adb = CollectionArea(c.Option99, a.Wb, a.Lb, a.Hb, a.H1b, a.H2b, a.Db, a.Adb);
+  a.Adb = CollectionArea(c.structureShape, a.Wb, a.Lb, a.Hb, a.H1b, a.H2b, a.Db, a.Adb);
 }
 
 void ComputeAm(Assessment& a, const Choices& c) {
-  switch (c.Option99) {
+  switch (c.structureShape) {
     case kFlatRoof:
     case kGabledRoof:
       a.Am = a.Wb * a.Lb + 500 * (a.Wb + a.Lb) + 196250;
@@ -81,7 +81,7 @@ void ComputeAda(Assessment& a, const Choices& c) {
     a.Ada = 0;
     return;
   }
-  a.Ada = CollectionArea(c.Option34, a.Wa, a.La, a.Ha, a.H1a, a.H2a, a.Da, a.Ada);
+  a.Ada = CollectionArea(c.adjacentShape, a.Wa, a.La, a.Ha, a.H1a, a.H2a, a.Da, a.Ada);
 }
 
 }  // namespace ostrel

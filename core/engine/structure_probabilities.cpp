@@ -55,7 +55,7 @@ double LookupUnscreenedPLI(double Uw, double unchanged) {
 }
 
 double SpdRuleApplied(double x, const Assessment& a, const Choices& c, const Method& m) {
-  if (m.spd == SpdRule::kOriginal && c.Option13 != kBetterSpd) return x;
+  if (m.spd == SpdRule::kOriginal && c.spd != kBetterSpd) return x;
   return x < a.PSPD ? x : a.PSPD;
 }
 
@@ -64,10 +64,11 @@ void ComputeStructureProbabilities(Assessment& a, const Choices& c, const Method
   a.ru = a.ra;  // one choice of surface serves both reduction factors
 
   a.PA = 1;
-  if (!c.Check2) {  // "No protection measures" overrides the ticks kept below it
-    if (c.Check3[0]) a.PA = a.PA * 0.01;
-    if (c.Check3[1]) a.PA = a.PA * 0.01;
-    if (c.Check3[2]) a.PA = a.PA * 0.1;
+  const Choices::TouchAndStep& t = c.touchAndStep;
+  if (!t.noMeasures) {  // it overrides the ticks kept below it
+    if (t.insulation) a.PA = a.PA * 0.01;
+    if (t.equipotentialization) a.PA = a.PA * 0.01;
+    if (t.warningNotices) a.PA = a.PA * 0.1;
   }
 
   a.KMS = a.KS2 * a.KS1 * a.KS3 * a.KS4;
@@ -75,7 +76,7 @@ void ComputeStructureProbabilities(Assessment& a, const Choices& c, const Method
   a.PM = SpdRuleApplied(a.PMS, a, c, m);
 
   struct Line {
-    int cable;
+    CableType cable;
     double Assessment::*Uw;
     double Assessment::*Rs;
     double Assessment::*PLD;
@@ -86,11 +87,11 @@ void ComputeStructureProbabilities(Assessment& a, const Choices& c, const Method
     double Assessment::*PZ;
   };
   const Line lines[] = {
-      {c.Option7, &Assessment::Uw1, &Assessment::Rs1, &Assessment::PLD1, &Assessment::PV1,
+      {c.line[0].cable, &Assessment::Uw1, &Assessment::Rs1, &Assessment::PLD1, &Assessment::PV1,
        &Assessment::PW1, &Assessment::PU1, &Assessment::PLI1, &Assessment::PZ1},
-      {c.Option9, &Assessment::Uw2, &Assessment::Rs2, &Assessment::PLD2, &Assessment::PV2,
+      {c.line[1].cable, &Assessment::Uw2, &Assessment::Rs2, &Assessment::PLD2, &Assessment::PV2,
        &Assessment::PW2, &Assessment::PU2, &Assessment::PLI2, &Assessment::PZ2},
-      {c.Option10, &Assessment::Uw3, &Assessment::Rs3, &Assessment::PLD3, &Assessment::PV3,
+      {c.line[2].cable, &Assessment::Uw3, &Assessment::Rs3, &Assessment::PLD3, &Assessment::PV3,
        &Assessment::PW3, &Assessment::PU3, &Assessment::PLI3, &Assessment::PZ3},
   };
   // The unscreened row of the tables, where the method reads it so.

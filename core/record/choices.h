@@ -2,29 +2,43 @@
 
 #include <array>
 
+#include "core/record/choice_indices.h"
+
 namespace ostrel {
 
 // Selections of the input pages that the calculation reads directly instead of
-// through a field of the record. Named by their controls; each Option member
-// holds the selected index of its option array. Defaults are the start state.
+// through a field of the record. Defaults are the start state.
 struct Choices {
-  int Option99 = 0;    // shape of the basic structure: 0 flat, 1 gabled, 2 cylindrical, 3 complex
-  int Option34 = 0;    // shape of the adjacent structure, as Option99
-  int Option36 = 0;    // source of Ng: 0 typed Ng, 1 typed Td, 2 county list
-  int Combo1 = 0;      // list position of the selected county, 0 is "-----"
-  int Option6 = 0;     // line 1: 0 overhead, 1 buried, 2 none
-  int Option40 = 0;    // line 2: 0 overhead, 1 buried
-  int Option37 = 1;    // line 2 exists: 0 yes, 1 no
-  int Option44 = 0;    // line 3: 0 overhead, 1 buried, 2 none
-  int Option7 = 0;     // cable of line 1: 0 screened, 1 unscreened
-  int Option9 = 0;     // cable of line 2
-  int Option10 = 0;    // cable of line 3
-  int Option13 = 0;    // surge protection; index 4 is "Better protection characteristics"
-  bool Check2 = true;  // "No protection measures" against touch and step voltages
-  std::array<bool, 3> Check3{};  // insulation, equipotentialization, warning notices
-  int Option38 = 0;              // screen resistance of line 1: 0 unknown, 1 given
-  int Option42 = 0;              // of line 2
-  int Option46 = 0;              // of line 3
+  // One service line: line[0] the power line, line[1] the second power line,
+  // line[2] the telecommunication line.
+  struct Line {
+    LineRoute route = kOverhead;  // the second power line is never kNoLine
+    CableType cable = kScreened;
+    bool screenResistanceGiven = false;  // Rs typed rather than unknown
+    // Lines 1 and 3 are present unless their route is kNoLine; the second power
+    // line only when the question whether it exists is answered yes.
+    bool present = true;
+    bool operator==(const Line&) const = default;
+  };
+
+  // The measures against touch and step voltages, as ticked. The engine counts
+  // the three measures only while "No protection measures" is unticked.
+  struct TouchAndStep {
+    bool noMeasures = true;             // "No protection measures"
+    bool insulation = false;            // of the exposed down-conductor
+    bool equipotentialization = false;  // of the soil
+    bool warningNotices = false;
+    bool operator==(const TouchAndStep&) const = default;
+  };
+
+  StructureShape structureShape = kFlatRoof;  // of the structure assessed
+  StructureShape adjacentShape = kFlatRoof;
+  NgSource ngSource = kTypedNg;
+  int county = 0;  // list position of the county that gives Ng; 0 is "-----"
+  std::array<Line, 3> line{{{}, {.present = false}, {}}};
+  SpdProtection spd = kNoSpd;
+  TouchAndStep touchAndStep;
+  bool operator==(const Choices&) const = default;
 };
 
 }  // namespace ostrel

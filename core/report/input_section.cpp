@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/catalogue/counties.h"
+#include "core/catalogue/group_keys.h"
 #include "core/catalogue/line_controls.h"
 #include "core/catalogue/option_group.h"
 #include "core/catalogue/scroll_bars.h"
@@ -97,6 +98,13 @@ void AddGroup(Table& t, const Session& s, std::string_view array,
   t.rows.push_back(GroupRow(s, *FindGroup(array), fallbackCaption));
 }
 
+// Every group of a page of the wizard, in the order of the catalogue.
+void AddPageGroups(Table& t, const Session& s, std::string_view page) {
+  for (const OptionGroup& g : catalogue::OptionGroups()) {
+    if (g.page == page) t.rows.push_back(GroupRow(s, g));
+  }
+}
+
 void AddTable(Section& section, std::string_view page, Table t) {
   section.blocks.emplace_back(Heading{std::string(page), 2});
   section.blocks.emplace_back(std::move(t));
@@ -110,7 +118,7 @@ struct Dimension {
   std::string_view unit;
 };
 
-const std::vector<Dimension>& BasicDimensions(int shape) {
+const std::vector<Dimension>& BasicDimensions(StructureShape shape) {
   using A = Assessment;
   static const std::vector<Dimension> shapes[] = {
       {{"Width", "Wb", &A::Wb, "m"}, {"Length", "Lb", &A::Lb, "m"}, {"Height", "Hb", &A::Hb, "m"}},
@@ -125,7 +133,7 @@ const std::vector<Dimension>& BasicDimensions(int shape) {
   return shapes[shape];
 }
 
-const std::vector<Dimension>& AdjacentDimensions(int shape) {
+const std::vector<Dimension>& AdjacentDimensions(StructureShape shape) {
   using A = Assessment;
   static const std::vector<Dimension> shapes[] = {
       {{"Width", "Wa", &A::Wa, "m"}, {"Length", "La", &A::La, "m"}, {"Height", "Ha", &A::Ha, "m"}},
@@ -149,20 +157,20 @@ void AddDimensions(Table& t, const Assessment& a, const std::vector<Dimension>& 
 void StructurePages(Section& section, const Session& s, const Choices& c) {
   const Assessment& a = s.record;
   Table basic = InputTable();
-  AddGroup(basic, s, "Option30");
-  AddGroup(basic, s, "Option99", "Shape of the basic structure");
-  AddDimensions(basic, a, BasicDimensions(c.Option99));
+  AddGroup(basic, s, catalogue::kAdjacentExistsGroup);
+  AddGroup(basic, s, catalogue::kStructureShapeGroup, "Shape of the basic structure");
+  AddDimensions(basic, a, BasicDimensions(c.structureShape));
   AddTable(section, "1.1. Basic structure", std::move(basic));
 
   if (a.AdjExists) {
     Table adjacent = InputTable();
-    AddGroup(adjacent, s, "Option34", "Shape of the adjacent structure");
-    AddDimensions(adjacent, a, AdjacentDimensions(c.Option34));
+    AddGroup(adjacent, s, catalogue::kAdjacentShapeGroup, "Shape of the adjacent structure");
+    AddDimensions(adjacent, a, AdjacentDimensions(c.adjacentShape));
     AddTable(section, "1.2. Adjacent structure", std::move(adjacent));
   }
 
   Table attributes = InputTable();
-  for (std::string_view g : {"Option1", "Option2", "Option3"}) AddGroup(attributes, s, g);
+  AddPageGroups(attributes, s, "2");
   AddTable(section, "2. Structure's Attributes", std::move(attributes));
 }
 
@@ -170,13 +178,13 @@ void StructurePages(Section& section, const Session& s, const Choices& c) {
 std::vector<Cell> NgRow(const Assessment& a, const Choices& c) {
   std::string choice = "typed";
   std::string source = "typed";
-  if (c.Option36 == kTypedTd) {
+  if (c.ngSource == kTypedTd) {
     choice = "Td = " + Quantity(a.Td) + " days/year";
     source = "Ng = Td / 10";
-  } else if (c.Option36 == kCountyList) {
+  } else if (c.ngSource == kCountyList) {
     const auto counties = catalogue::Counties();
-    const bool known = c.Combo1 > 0 && static_cast<std::size_t>(c.Combo1) < counties.size();
-    const auto& county = counties[known ? static_cast<std::size_t>(c.Combo1) : 0];
+    const bool known = c.county > 0 && static_cast<std::size_t>(c.county) < counties.size();
+    const auto& county = counties[known ? static_cast<std::size_t>(c.county) : 0];
     choice = known ? std::string(county.text) : std::string("no county chosen");
     source = "county list, class " + std::to_string(county.classCode);
   }
@@ -186,10 +194,10 @@ std::vector<Cell> NgRow(const Assessment& a, const Choices& c) {
 
 void EnvironmentPage(Section& section, const Session& s, const Choices& c) {
   Table t = InputTable();
-  AddGroup(t, s, "Option4");
-  if (s.record.AdjExists) AddGroup(t, s, "Option35");
-  AddGroup(t, s, "Option5");
-  AddGroup(t, s, "Option36");
+  AddGroup(t, s, catalogue::kLocationGroup);
+  if (s.record.AdjExists) AddGroup(t, s, catalogue::kAdjacentLocationGroup);
+  AddGroup(t, s, catalogue::kEnvironmentGroup);
+  AddGroup(t, s, catalogue::kNgSourceGroup);
   t.rows.push_back(NgRow(s.record, c));
   AddTable(section, "3. Environmental Influences", std::move(t));
 }
@@ -256,50 +264,57 @@ void LinePage(Section& section, const Session& s, const catalogue::LineControls&
 
 void LinePages(Section& section, const Session& s, const Choices& c) {
   const bool present[3] = {Line1Present(c), Line2Present(c), Line3Present(c)};
-  const int type[3] = {c.Option6, c.Option40, c.Option44};
   for (std::size_t i = 0; i < 3; ++i) {
-    LinePage(section, s, catalogue::kLineControls[i], present[i], type[i] == 0);
+    LinePage(section, s, catalogue::kLineControls[i], present[i], c.line[i].route == kOverhead);
   }
   Table other = InputTable();
-  ScrollRow(other, "HScroll2", "", ScrollValue(s, "HScroll2"), "");
-  other.rows.back()[3].text = std::to_string(ScrollValue(s, "HScroll2"));
+  const int services = ScrollValue(s, catalogue::kOtherServicesBar);
+  ScrollRow(other, catalogue::kOtherServicesBar, "", services, "");
+  other.rows.back()[3].text = std::to_string(services);
   AddTable(section, "4.4. Other Services", std::move(other));
 }
 
 void ProtectionPage(Section& section, const Session& s, const Choices& c) {
   Table t = InputTable();
-  AddGroup(t, s, "Option26");
+  AddGroup(t, s, catalogue::kSurfaceGroup);
   const auto& frame = catalogue::TouchAndStepFrame();
+  // In the order of the boxes: "No protection measures" first, which overrides the others.
+  const Choices::TouchAndStep& ticks = c.touchAndStep;
+  const bool ticked[] = {ticks.noMeasures, ticks.insulation, ticks.equipotentialization,
+                         ticks.warningNotices};
+  const auto boxes = catalogue::TouchAndStepChecks();
   std::string measures;
-  for (const auto& box : catalogue::TouchAndStepChecks()) {
-    const bool ticked = box.control == "Check2" ? c.Check2 : c.Check3[box.control[7] - '0'];
-    if (!ticked) continue;
+  for (std::size_t i = 0; i < boxes.size(); ++i) {
+    if (!ticked[i]) continue;
     if (!measures.empty()) measures += "; ";
-    measures += box.caption;
-    if (box.control == "Check2") break;  // it overrides the other boxes
+    measures += boxes[i].caption;
+    if (i == 0) break;
   }
   if (measures.empty()) measures = "none ticked";
   const CaptionParts parts = SplitCaption(frame.captionText);
   t.rows.push_back(
       Row(frame.frameCaption, measures, parts.symbol, Quantity(s.record.PA), parts.source));
-  for (std::string_view g : {"Option13", "Option11", "Option12"}) AddGroup(t, s, g);
+  for (std::string_view g :
+       {catalogue::kSpdGroup, catalogue::kLpsGroup, catalogue::kFireProtectionGroup}) {
+    AddGroup(t, s, g);
+  }
   AddTable(section, "5. Protection Measures", std::move(t));
 }
 
 void LossPages(Section& section, const Session& s) {
   struct Page {
+    std::string_view page;
     std::string_view caption;
-    std::vector<std::string_view> groups;
   };
   const Page pages[] = {
-      {"6.1. Type 1 - Loss of human life", {"Option14", "Option15", "Option16", "Option25"}},
-      {"6.2. Type 2 - Loss of essential public services", {"Option17", "Option18"}},
-      {"6.3. Type 3 - Loss of cultural heritage", {"Option19"}},
-      {"6.4. Type 4 - Economic loss", {"Option20", "Option21", "Option22", "Option23", "Option24"}},
+      {"6.1", "6.1. Type 1 - Loss of human life"},
+      {"6.2", "6.2. Type 2 - Loss of essential public services"},
+      {"6.3", "6.3. Type 3 - Loss of cultural heritage"},
+      {"6.4", "6.4. Type 4 - Economic loss"},
   };
   for (const Page& p : pages) {
     Table t = InputTable();
-    for (std::string_view g : p.groups) AddGroup(t, s, g);
+    AddPageGroups(t, s, p.page);
     AddTable(section, p.caption, std::move(t));
   }
 }

@@ -14,7 +14,7 @@ NgInUse NgInUseOf(const Session& s, char separator) {
   // The engine's own step, on a copy, so the line shows the very value stored.
   Assessment a = s.record;
   std::string source;
-  switch (c.Option36) {
+  switch (c.ngSource) {
     case kTypedNg: {
       const auto ng = ParseTypedNumber(s.Text6, separator);
       if (!ng) return {std::nullopt, "Ng in use: none, the typed Ng is not an acceptable value"};
@@ -31,8 +31,8 @@ NgInUse NgInUseOf(const Session& s, char separator) {
     }
     default: {
       const auto counties = catalogue::Counties();
-      const auto& county = counties[static_cast<std::size_t>(c.Combo1) < counties.size()
-                                        ? static_cast<std::size_t>(c.Combo1)
+      const auto& county = counties[static_cast<std::size_t>(c.county) < counties.size()
+                                        ? static_cast<std::size_t>(c.county)
                                         : 0];
       source = county.classCode == 0
                    ? std::string("no county chosen")

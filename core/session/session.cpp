@@ -213,8 +213,8 @@ void ShowAdjacentShape(Session& s, int shape) {
 
 // Exactly one plan of basic structure, line and adjacent structure is shown.
 void ShowComparisonPicture(Session& s, const Choices& c) {
-  const bool basic = c.Option99 == kCylindrical;
-  const bool adjacent = c.Option34 == kCylindrical;
+  const bool basic = c.structureShape == kCylindrical;
+  const bool adjacent = c.adjacentShape == kCylindrical;
   const std::size_t picture = basic ? (adjacent ? Steered("Image14") : Steered("Image11"))
                                     : (adjacent ? Steered("Image15") : Steered("Image13"));
   for (std::size_t image : kComparisonPictures) Show(s, image, image == picture);
@@ -471,24 +471,25 @@ Choices ChoicesOf(const Session& s) {
                    at("Option37"), at("Option44"), at("Option7"),  at("Option9"), at("Option10"),
                    at("Option13"), at("Option38"), at("Option42"), at("Option46")};
   }();
+  const auto line = [&](std::size_t route, std::size_t cable, std::size_t screen, bool present) {
+    return Choices::Line{.route = static_cast<LineRoute>(s.selected[route]),
+                         .cable = static_cast<CableType>(s.selected[cable]),
+                         .screenResistanceGiven = s.selected[screen] == kScreenGiven,
+                         .present = present};
+  };
   Choices c;
-  c.Option99 = s.selected[g.Option99];
-  c.Option34 = s.selected[g.Option34];
-  c.Option36 = s.selected[g.Option36];
-  c.Combo1 = s.Combo1;
-  c.Option6 = s.selected[g.Option6];
-  c.Option40 = s.selected[g.Option40];
-  c.Option37 = s.selected[g.Option37];
-  c.Option44 = s.selected[g.Option44];
-  c.Option7 = s.selected[g.Option7];
-  c.Option9 = s.selected[g.Option9];
-  c.Option10 = s.selected[g.Option10];
-  c.Option13 = s.selected[g.Option13];
-  c.Check2 = s.Check2;
-  c.Check3 = s.Check3;
-  c.Option38 = s.selected[g.Option38];
-  c.Option42 = s.selected[g.Option42];
-  c.Option46 = s.selected[g.Option46];
+  c.structureShape = static_cast<StructureShape>(s.selected[g.Option99]);
+  c.adjacentShape = static_cast<StructureShape>(s.selected[g.Option34]);
+  c.ngSource = static_cast<NgSource>(s.selected[g.Option36]);
+  c.county = s.Combo1;
+  c.line = {line(g.Option6, g.Option7, g.Option38, s.selected[g.Option6] != kNoLine),
+            line(g.Option40, g.Option9, g.Option42, s.selected[g.Option37] == kYes),
+            line(g.Option44, g.Option10, g.Option46, s.selected[g.Option44] != kNoLine)};
+  c.spd = static_cast<SpdProtection>(s.selected[g.Option13]);
+  c.touchAndStep = {.noMeasures = s.Check2,
+                    .insulation = s.Check3[0],
+                    .equipotentialization = s.Check3[1],
+                    .warningNotices = s.Check3[2]};
   return c;
 }
 
@@ -637,21 +638,22 @@ bool LeavePage(Session& s, Button next, const Choices& c, char separator, PressO
   switch (next) {
     case B::kNextFromBasicStructure:
       ShowComparisonPicture(s, c);
-      if (!ReadBoxes(s, s.Text1, TypedBoxIndex("Text1(0)"), BasicBoxes(c.Option99), separator, out))
+      if (!ReadBoxes(s, s.Text1, TypedBoxIndex("Text1(0)"), BasicBoxes(c.structureShape), separator,
+                     out))
         return false;
       if (!a.AdjExists) a.Wa = a.La = a.Ha = a.H1a = a.H2a = a.Da = a.Ada = 0;
       break;
     case B::kNextFromAdjacentStructure:
-      return ReadBoxes(s, s.Text28, TypedBoxIndex("Text28(0)"), AdjacentBoxes(c.Option34),
+      return ReadBoxes(s, s.Text28, TypedBoxIndex("Text28(0)"), AdjacentBoxes(c.adjacentShape),
                        separator, out);
     case B::kNextFromAttributes:
       Show(s, Steered("Frame38"), a.AdjExists);
       break;
     case B::kNextFromEnvironment:
-      if (c.Option36 == kTypedNg &&
+      if (c.ngSource == kTypedNg &&
           !ReadBox(s.Text6, separator, a.Ng, "Ng", TypedBoxIndex("Text6"), out))
         return false;
-      if (c.Option36 == kTypedTd &&
+      if (c.ngSource == kTypedTd &&
           !ReadBox(s.Text7, separator, a.Td, "Td", TypedBoxIndex("Text7"), out))
         return false;
       break;

@@ -377,7 +377,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct LayoutCase {
   const char* what;
-  int option6, option37, option44;
+  std::array<bool, 3> present;
+  LineRoute route;  // of every line; the layout looks only at which lines are present
   std::array<bool, 3> visible;
   std::vector<int> visibleTops;  // in line order
 };
@@ -391,9 +392,10 @@ class LineFrameLayoutTest : public ::testing::TestWithParam<LayoutCase> {};
 TEST_P(LineFrameLayoutTest, VisibleFramesStackFromTheTop) {
   const LayoutCase& c = GetParam();
   Choices choices;
-  choices.Option6 = c.option6;
-  choices.Option37 = c.option37;
-  choices.Option44 = c.option44;
+  for (std::size_t i = 0; i < 3; ++i) {
+    choices.line[i].present = c.present[i];
+    choices.line[i].route = c.route;
+  }
   const auto frames = LineFrameLayout(choices);
   std::vector<int> tops;
   for (std::size_t i = 0; i < 3; ++i) {
@@ -403,15 +405,21 @@ TEST_P(LineFrameLayoutTest, VisibleFramesStackFromTheTop) {
   EXPECT_EQ(tops, c.visibleTops);
 }
 
+constexpr std::array<bool, 3> kAll{true, true, true};
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, LineFrameLayoutTest,
-    ::testing::Values(LayoutCase{"all three lines", 0, 0, 0, {true, true, true}, {480, 2880, 5280}},
-                      LayoutCase{"buried lines", 1, 0, 1, {true, true, true}, {480, 2880, 5280}},
-                      LayoutCase{"only power line 2", 2, 0, 2, {false, true, false}, {480}},
-                      LayoutCase{"only telecommunication", 2, 1, 0, {false, false, true}, {480}},
-                      LayoutCase{"start state", 0, 1, 0, {true, false, true}, {480, 2880}},
-                      LayoutCase{"power lines only", 0, 0, 2, {true, true, false}, {480, 2880}},
-                      LayoutCase{"no line at all", 2, 1, 2, {false, false, false}, {}}),
+    ::testing::Values(
+        LayoutCase{"all three lines", kAll, kOverhead, kAll, {480, 2880, 5280}},
+        LayoutCase{"buried lines", kAll, kBuried, kAll, {480, 2880, 5280}},
+        LayoutCase{
+            "only power line 2", {false, true, false}, kOverhead, {false, true, false}, {480}},
+        LayoutCase{
+            "only telecommunication", {false, false, true}, kOverhead, {false, false, true}, {480}},
+        LayoutCase{"start state", {true, false, true}, kOverhead, {true, false, true}, {480, 2880}},
+        LayoutCase{
+            "power lines only", {true, true, false}, kOverhead, {true, true, false}, {480, 2880}},
+        LayoutCase{"no line at all", {false, false, false}, kOverhead, {false, false, false}, {}}),
     [](const auto& info) {
       std::string name = info.param.what;
       for (char& ch : name) {

@@ -21,30 +21,29 @@ TEST(EngineChain, GabledHouseWithThreeLinesAndAnAdjacentSilo) {
   Choices c;
 
   // Page 1: gabled basic structure, cylindrical adjacent structure.
-  c.Option99 = kGabledRoof;
+  c.structureShape = kGabledRoof;
   a.Wb = 12.5, a.Lb = 30.2, a.H1b = 6.5, a.H2b = 11.3;
   a.AdjExists = true;
-  c.Option34 = kCylindrical;
+  c.adjacentShape = kCylindrical;
   a.Da = 8.4, a.Ha = 15.7;
   // Pages 2 and 3: surroundings and the county Ioanninon.
   a.rf = 0.01, a.KS1 = 0.2, a.KS3 = 0.1, a.Cdb = 0.5, a.Cda = 0.25, a.Ce = 0.5;
-  c.Option36 = kCountyList;
-  c.Combo1 = 21;
+  c.ngSource = kCountyList;
+  c.county = 21;
   a.Td = 40;
   // Page 4: screened overhead power line, buried second power line, overhead telecom line.
-  c.Option6 = 0, c.Option7 = 0;
+  c.line[0] = {.route = kOverhead, .cable = kScreened};
   a.Lcc1 = 850, a.Hc1 = 7, a.ro1 = 400, a.Ct1 = 0.2, a.Rs1 = 10, a.Uw1 = 2.5, a.Kd1 = 1;
   a.Kp1 = 0.6;
-  c.Option37 = 0, c.Option40 = 1, c.Option9 = 0;
+  c.line[1] = {.route = kBuried, .cable = kScreened, .present = true};
   a.Lcc2 = 620, a.Hc2 = 6, a.ro2 = 250, a.Ct2 = 1, a.Rs2 = 0.9, a.Uw2 = 4, a.Kd2 = 0.4, a.Kp2 = 1;
-  c.Option44 = 0, c.Option10 = 0;
+  c.line[2] = {.route = kOverhead, .cable = kScreened};
   a.Lcc3 = 1000, a.Hc3 = 6, a.ro3 = 500, a.Ct3 = 1, a.Rs3 = 0.4, a.Uw3 = 1.5, a.Kd3 = 1;
   a.Kp3 = 1;
   a.Number = 4;
   // Page 5: equipotentialization and warning notices, class II SPD, LPS and fire provisions.
-  c.Check2 = false;
-  c.Check3 = {false, true, true};
-  c.Option13 = 2;
+  c.touchAndStep = {.noMeasures = false, .equipotentialization = true, .warningNotices = true};
+  c.spd = kSpdClassII;
   a.PSPD = 0.02, a.PB = 0.05, a.rp = 0.5, a.ra = 0.001;
   // Page 6: losses.
   a.Lt1 = 0.0001, a.Lf1 = 0.1, a.Lo1 = 0.001, a.hz1 = 5;

@@ -19,7 +19,7 @@ void ExpectHandValue(double engine, double hand) {
 
 struct StructureCase {
   const char* name;
-  int shape;
+  StructureShape shape;
   double W, L, H, H1, H2, D;
   double Adb;  // by hand
   double Am;   // by hand
@@ -45,7 +45,7 @@ TEST(EngineHandWorked, CollectionAreasOfTheStructure) {
     Assessment a;
     StartAssessment(a);
     Choices c;
-    c.Option99 = s.shape;
+    c.structureShape = s.shape;
     a.Wb = s.W, a.Lb = s.L, a.Hb = s.H, a.H1b = s.H1, a.H2b = s.H2, a.Db = s.D;
     ComputeAdb(a, c);
     ComputeAm(a, c);
@@ -58,7 +58,7 @@ TEST(EngineHandWorked, CollectionAreasOfTheStructure) {
 // 1000 m long, 6 m high (overhead) or in soil of 400 ohm m (buried), Ct = 1.
 struct LineCase {
   const char* name;
-  int type;         // Option6
+  LineRoute route;
   bool adjacent;    // a flat adjacent structure 20 m high at the far end
   double Al1, Ai1;  // by hand
   double NL1, NI1;  // by hand
@@ -68,14 +68,14 @@ const LineCase kLines[] = {
     // S = 3 H = 30; Al = Hc * 6 (Lc - S) = 6 * 6 * 970 = 34920; Ai = 1000 Lc = 1e6
     // NL = Ng Al Cdb Ct 1e-6 = 4 * 34920 * 0.5 * 1e-6 = 0.06984
     // NI = Ng Ai Ce Ct 1e-6 = 4 * 1e6 * 0.5 * 1e-6 = 2
-    {"overhead", 0, false, 34920, 1e6, 0.06984, 2},
+    {"overhead", kOverhead, false, 34920, 1e6, 0.06984, 2},
     // S = 3 (10 + 20) = 90; Al = 6 * 6 * 910 = 32760; NL = 4 * 32760 * 0.5e-6 = 0.06552
-    {"overhead, adjacent structure", 0, true, 32760, 1e6, 0.06552, 2},
+    {"overhead, adjacent structure", kOverhead, true, 32760, 1e6, 0.06552, 2},
     // sqrt(400) = 20; Al = sqrt(ro) (Lc - S) = 20 * 970 = 19400; Ai = 25 Lc sqrt(ro) = 500000
     // NL = 4 * 19400 * 0.5e-6 = 0.0388; NI = 4 * 500000 * 0.5e-6 = 1
-    {"buried", 1, false, 19400, 500000, 0.0388, 1},
+    {"buried", kBuried, false, 19400, 500000, 0.0388, 1},
     // No line: no area, no flashes.
-    {"none", 2, false, 0, 0, 0, 0},
+    {"none", kNoLine, false, 0, 0, 0, 0},
 };
 
 TEST(EngineHandWorked, AreasAndEventsOfLineOne) {
@@ -87,7 +87,7 @@ TEST(EngineHandWorked, AreasAndEventsOfLineOne) {
     a.Wb = 10, a.Lb = 20, a.Hb = 10;
     a.AdjExists = l.adjacent;
     a.Ha = 20;
-    c.Option6 = l.type;
+    c.line[0] = {.route = l.route, .present = l.route != kNoLine};
     a.Lcc1 = 1000, a.Hc1 = 6, a.ro1 = 400, a.Ct1 = 1;
     a.Ng = 4, a.Cdb = 0.5, a.Ce = 0.5;
     ComputeAl1(a, c);

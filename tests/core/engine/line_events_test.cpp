@@ -39,41 +39,17 @@ const Line kLines[] = {
      ComputeNI3},
 };
 
-// Line 2's absence is the answer "No" to the extra power line, not a type of its own.
-void SetKind(Choices& c, int line, LineType kind) {
-  switch (line) {
-    case 1:
-      c.Option6 = kind;
-      break;
-    case 2:
-      c.Option37 = kind == kNoLine ? kNo : kYes;
-      c.Option40 = kind == kNoLine ? kOverhead : kind;
-      break;
-    case 3:
-      c.Option44 = kind;
-      break;
-  }
-}
-
-TEST(EngineLinePresence, FromTheLinePages) {
-  Choices c;
-  EXPECT_TRUE(Line1Present(c));
-  EXPECT_FALSE(Line2Present(c));
-  EXPECT_TRUE(Line3Present(c));
-  c.Option6 = 1, c.Option37 = 0, c.Option40 = 1, c.Option44 = 1;
-  EXPECT_TRUE(Line1Present(c));
-  EXPECT_TRUE(Line2Present(c));
-  EXPECT_TRUE(Line3Present(c));
-  c.Option6 = 2, c.Option37 = 1, c.Option44 = 2;
-  EXPECT_FALSE(Line1Present(c));
-  EXPECT_FALSE(Line2Present(c));
-  EXPECT_FALSE(Line3Present(c));
+// Line 2's absence is the answer "No" to the extra power line, not a route of its own.
+void SetKind(Choices& c, int line, LineRoute kind) {
+  Choices::Line& l = c.line[static_cast<std::size_t>(line - 1)];
+  l.present = kind != kNoLine;
+  l.route = line == 2 && kind == kNoLine ? kOverhead : kind;
 }
 
 struct AreaCase {
   const char* name;
-  LineType kind;
-  int basicShape, adjacentShape;
+  LineRoute kind;
+  StructureShape basicShape, adjacentShape;
   bool adjExists;
   double Hb, H2b, Ha, H2a;
   double Lcc, Hc, ro;
@@ -113,8 +89,8 @@ TEST(EngineLineAreas, ByKindShapesAndAdjacentStructure) {
       StartAssessment(a);
       Choices c;
       SetKind(c, line.number, row.kind);
-      c.Option99 = row.basicShape;
-      c.Option34 = row.adjacentShape;
+      c.structureShape = row.basicShape;
+      c.adjacentShape = row.adjacentShape;
       a.AdjExists = row.adjExists;
       a.Hb = row.Hb, a.H2b = row.H2b, a.Ha = row.Ha, a.H2a = row.H2a;
       a.*line.Lcc = row.Lcc;
@@ -134,9 +110,9 @@ TEST(EngineLineAreas, LineTwoAbsentWhateverItsTypeSays) {
   Assessment a;
   StartAssessment(a);
   Choices c;
-  c.Option37 = 1;
-  for (int type : {0, 1}) {
-    c.Option40 = type;
+  c.line[1].present = false;
+  for (LineRoute route : {kOverhead, kBuried}) {
+    c.line[1].route = route;
     a.Al2 = a.Ai2 = -1;
     ComputeAl2(a, c);
     ComputeAi2(a, c);

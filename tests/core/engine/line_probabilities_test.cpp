@@ -78,19 +78,19 @@ struct Line {
   double Assessment::*PjV;
   double Assessment::*PjW;
   double Assessment::*PjZ;
-  int Choices::*cable;
+  std::size_t index;  // in Choices::line
 };
 
 const Line kLines[] = {
     {1, &Assessment::Uw1, &Assessment::Rs1, &Assessment::Kd1, &Assessment::Kp1, &Assessment::Ia11,
      &Assessment::Ia21, &Assessment::PZ1, &Assessment::PjB1, &Assessment::PjC1, &Assessment::PjV1,
-     &Assessment::PjW1, &Assessment::PjZ1, &Choices::Option7},
+     &Assessment::PjW1, &Assessment::PjZ1, 0},
     {2, &Assessment::Uw2, &Assessment::Rs2, &Assessment::Kd2, &Assessment::Kp2, &Assessment::Ia12,
      &Assessment::Ia22, &Assessment::PZ2, &Assessment::PjB2, &Assessment::PjC2, &Assessment::PjV2,
-     &Assessment::PjW2, &Assessment::PjZ2, &Choices::Option9},
+     &Assessment::PjW2, &Assessment::PjZ2, 1},
     {3, &Assessment::Uw3, &Assessment::Rs3, &Assessment::Kd3, &Assessment::Kp3, &Assessment::Ia13,
      &Assessment::Ia23, &Assessment::PZ3, &Assessment::PjB3, &Assessment::PjC3, &Assessment::PjV3,
-     &Assessment::PjW3, &Assessment::PjZ3, &Choices::Option10},
+     &Assessment::PjW3, &Assessment::PjZ3, 2},
 };
 
 struct LineCase {
@@ -121,8 +121,8 @@ TEST(EngineLineProbabilities, FailureCurrentsAndProbabilitiesOfEachLine) {
       Assessment a;
       StartAssessment(a);
       Choices c;
-      c.*line.cable = row.screened ? 0 : 1;
-      c.Option13 = row.betterSpd ? kBetterSpd : 0;
+      c.line[line.index].cable = row.screened ? kScreened : kUnscreened;
+      c.spd = row.betterSpd ? kBetterSpd : kNoSpd;
       a.PSPD = row.betterSpd ? 0.003 : 1;
       a.Number = row.number;
       a.*line.Uw = row.uw;
@@ -188,10 +188,9 @@ TEST(EngineLineProbabilities, WholeStepKeepsItsOrder) {
   Assessment a;
   StartAssessment(a);
   Choices c;
-  c.Check2 = false;
-  c.Check3 = {false, true, false};
-  c.Option13 = kBetterSpd;
-  c.Option9 = 1;
+  c.touchAndStep = {.noMeasures = false, .equipotentialization = true};
+  c.spd = kBetterSpd;
+  c.line[1].cable = kUnscreened;
   a.PSPD = 0.003;
   a.Number = 2;
   a.Uw1 = 4, a.Rs1 = 0.8, a.Kd1 = 0.4, a.Kp1 = 0.6;

@@ -14,9 +14,9 @@ struct Presence {
 };
 
 void SetPresence(Choices& c, Presence p) {
-  c.Option6 = p.line1 ? 0 : 2;
-  c.Option37 = p.line2 ? 0 : 1;
-  c.Option44 = p.line3 ? 1 : 2;
+  c.line[0] = {.route = p.line1 ? kOverhead : kNoLine, .present = p.line1};
+  c.line[1] = {.route = kOverhead, .present = p.line2};
+  c.line[2] = {.route = p.line3 ? kBuried : kNoLine, .present = p.line3};
 }
 
 // Numbers of events of one row; the probabilities and loss factors are the fixture's.

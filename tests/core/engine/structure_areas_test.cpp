@@ -29,7 +29,7 @@ struct Dims {
 
 struct AreaCase {
   const char* name;
-  int shape;
+  StructureShape shape;
   Dims d;
   double expected;
 };
@@ -78,8 +78,8 @@ TEST_F(EngineStructureAreas, AdbByShape) {
     a.Adb = -1;
     SetBasic(row.d);
     SetAdjacent({1, 2, 3, 4, 5, 6});
-    c.Option99 = row.shape;
-    c.Option34 = (row.shape + 1) % 3;  // the adjacent shape must not matter
+    c.structureShape = row.shape;
+    c.adjacentShape = static_cast<StructureShape>((row.shape + 1) % 3);  // must not matter
     ComputeAdb(a, c);
     EXPECT_EQ(a.Adb, row.expected);
   }
@@ -92,8 +92,8 @@ TEST_F(EngineStructureAreas, AdaByShapeWhenTheAdjacentStructureExists) {
     a.Ada = -1;
     SetAdjacent(row.d);
     SetBasic({1, 2, 3, 4, 5, 6});
-    c.Option34 = row.shape;
-    c.Option99 = (row.shape + 1) % 3;
+    c.adjacentShape = row.shape;
+    c.structureShape = static_cast<StructureShape>((row.shape + 1) % 3);
     ComputeAda(a, c);
     EXPECT_EQ(a.Ada, row.expected);
   }
@@ -103,7 +103,7 @@ TEST_F(EngineStructureAreas, WorkedExamplesMatchTheirDecimals) {
   SetBasic({10, 20, 10, 0, 0, 0});
   ComputeAdb(a, c);
   EXPECT_DOUBLE_EQ(a.Adb, 4826);
-  c.Option99 = kGabledRoof;
+  c.structureShape = kGabledRoof;
   SetBasic({10, 20, 0, 5, 8, 0});
   ComputeAdb(a, c);
   EXPECT_EQ(a.Adb, 6 * 20 * 8 + 28.26 * 64);
@@ -111,7 +111,7 @@ TEST_F(EngineStructureAreas, WorkedExamplesMatchTheirDecimals) {
   a.H2b = 6.5;
   ComputeAdb(a, c);
   EXPECT_DOUBLE_EQ(a.Adb, 1806.5);
-  c.Option99 = kCylindrical;
+  c.structureShape = kCylindrical;
   SetBasic({0, 0, 10, 0, 0, 10});
   ComputeAdb(a, c);
   ComputeAm(a, c);
@@ -120,7 +120,7 @@ TEST_F(EngineStructureAreas, WorkedExamplesMatchTheirDecimals) {
 }
 
 TEST_F(EngineStructureAreas, ComplexShapeKeepsTheTypedAreas) {
-  c.Option99 = kComplexShape;
+  c.structureShape = kComplexShape;
   SetBasic({10, 20, 10, 5, 8, 10});
   a.Adb = 5000;
   a.Am = 250000;
@@ -130,7 +130,7 @@ TEST_F(EngineStructureAreas, ComplexShapeKeepsTheTypedAreas) {
   EXPECT_EQ(a.Am, 250000);
 
   a.AdjExists = true;
-  c.Option34 = kComplexShape;
+  c.adjacentShape = kComplexShape;
   SetAdjacent({10, 20, 10, 5, 8, 10});
   a.Ada = 1234.5;
   ComputeAda(a, c);
@@ -140,10 +140,10 @@ TEST_F(EngineStructureAreas, ComplexShapeKeepsTheTypedAreas) {
 TEST_F(EngineStructureAreas, NoAdjacentStructureGivesNoAda) {
   a.AdjExists = false;
   SetAdjacent({10, 20, 10, 5, 8, 10});
-  for (int shape : {kFlatRoof, kGabledRoof, kCylindrical, kComplexShape}) {
+  for (StructureShape shape : {kFlatRoof, kGabledRoof, kCylindrical, kComplexShape}) {
     SCOPED_TRACE(shape);
     a.Ada = 777;
-    c.Option34 = shape;
+    c.adjacentShape = shape;
     ComputeAda(a, c);
     EXPECT_EQ(a.Ada, 0.0);
   }
@@ -152,7 +152,7 @@ TEST_F(EngineStructureAreas, NoAdjacentStructureGivesNoAda) {
 TEST_F(EngineStructureAreas, AmByShapeUsesNoHeight) {
   struct Case {
     const char* name;
-    int shape;
+    StructureShape shape;
     Dims d;
     double expected;
   };
@@ -177,7 +177,7 @@ TEST_F(EngineStructureAreas, AmByShapeUsesNoHeight) {
     SCOPED_TRACE(row.name);
     a.Am = -1;
     SetBasic(row.d);
-    c.Option99 = row.shape;
+    c.structureShape = row.shape;
     ComputeAm(a, c);
     EXPECT_EQ(a.Am, row.expected);
   }
@@ -186,7 +186,7 @@ TEST_F(EngineStructureAreas, AmByShapeUsesNoHeight) {
 TEST_F(EngineStructureAreas, NgBySource) {
   struct Case {
     const char* name;
-    int source;
+    NgSource source;
     int county;
     double typedNg, td;
     double expectedNg;
@@ -213,8 +213,8 @@ TEST_F(EngineStructureAreas, NgBySource) {
     SCOPED_TRACE(row.name);
     a.Ng = row.typedNg;
     a.Td = row.td;
-    c.Option36 = row.source;
-    c.Combo1 = row.county;
+    c.ngSource = row.source;
+    c.county = row.county;
     ComputeNg(a, c);
     EXPECT_EQ(a.Ng, row.expectedNg);
     EXPECT_EQ(a.Td, row.td);

@@ -11,8 +11,6 @@
 namespace ostrel {
 namespace {
 
-constexpr int kClassI = 3;
-
 using curves::kPmsPieces;
 using curves::Piece;
 
@@ -94,12 +92,12 @@ TEST(EngineBetterSpd, OnlyBetterProtectionCapsAtPspd) {
   StartAssessment(a);
   Choices c;
   a.PSPD = 0.003;
-  c.Option13 = kBetterSpd;
+  c.spd = kBetterSpd;
   EXPECT_EQ(SpdRuleApplied(1, a, c, Method{}), 0.003);
   EXPECT_EQ(SpdRuleApplied(0.003, a, c, Method{}), 0.003);
   EXPECT_EQ(SpdRuleApplied(0.0001, a, c, Method{}), 0.0001);
-  for (int other : {0, 1, 2, kClassI}) {
-    c.Option13 = other;
+  for (SpdProtection other : {kNoSpd, kSpdClassIIIorIV, kSpdClassII, kSpdClassI}) {
+    c.spd = other;
     EXPECT_EQ(SpdRuleApplied(1, a, c, Method{}), 1) << other;
     EXPECT_EQ(SpdRuleApplied(0.0001, a, c, Method{}), 0.0001) << other;
   }
@@ -109,7 +107,7 @@ class EngineStructureProbabilities : public ::testing::Test {
  protected:
   void SetUp() override {
     StartAssessment(a);
-    c.Check2 = false;
+    c.touchAndStep.noMeasures = false;
   }
 
   Assessment a;
@@ -135,8 +133,7 @@ TEST_F(EngineStructureProbabilities, TouchAndStepByCheckBoxes) {
   };
   for (const auto& row : cases) {
     SCOPED_TRACE(testing::Message() << row.none << row.boxes[0] << row.boxes[1] << row.boxes[2]);
-    c.Check2 = row.none;
-    c.Check3 = row.boxes;
+    c.touchAndStep = {row.none, row.boxes[0], row.boxes[1], row.boxes[2]};
     a.PA = -1;
     ComputeStructureProbabilities(a, c, Method{});
     EXPECT_EQ(a.PA, row.expected);
@@ -144,7 +141,10 @@ TEST_F(EngineStructureProbabilities, TouchAndStepByCheckBoxes) {
     EXPECT_EQ(a.PU2, a.PV2 * a.PA);
     EXPECT_EQ(a.PU3, a.PV3 * a.PA);
   }
-  c.Check3 = {true, true, true};
+  c.touchAndStep = {.noMeasures = false,
+                    .insulation = true,
+                    .equipotentialization = true,
+                    .warningNotices = true};
   ComputeStructureProbabilities(a, c, Method{});
   EXPECT_DOUBLE_EQ(a.PA, 1e-05);
 }
@@ -172,7 +172,7 @@ TEST_F(EngineStructureProbabilities, PcAndRuFollowTheirSources) {
   for (double pspd : {1.0, 0.03, 0.02, 0.01, 0.003}) {
     a.PSPD = pspd;
     a.ra = pspd / 7;
-    c.Option13 = pspd == 0.003 ? kBetterSpd : 0;
+    c.spd = pspd == 0.003 ? kBetterSpd : kNoSpd;
     ComputeStructureProbabilities(a, c, Method{});
     EXPECT_EQ(a.PC, pspd);
     EXPECT_EQ(a.ru, a.ra);
@@ -182,18 +182,18 @@ TEST_F(EngineStructureProbabilities, PcAndRuFollowTheirSources) {
 TEST_F(EngineStructureProbabilities, BetterSpdCapsPmAndPerLineValues) {
   struct Case {
     const char* name;
-    int spd;
+    SpdProtection spd;
     double pspd, ks1;
     double expectedPm;
   };
   const Case cases[] = {
-      {"class I leaves PMS 1", kClassI, 0.01, 1, 1},
+      {"class I leaves PMS 1", kSpdClassI, 0.01, 1, 1},
       {"better caps PMS 1", kBetterSpd, 0.003, 1, 0.003},
       {"better keeps a smaller PMS", kBetterSpd, 0.003, 0.001, 0.0001},
   };
   for (const auto& row : cases) {
     SCOPED_TRACE(row.name);
-    c.Option13 = row.spd;
+    c.spd = row.spd;
     a.PSPD = row.pspd;
     a.KS1 = row.ks1;
     ComputeStructureProbabilities(a, c, Method{});
@@ -202,8 +202,8 @@ TEST_F(EngineStructureProbabilities, BetterSpdCapsPmAndPerLineValues) {
   }
 
   // Uw 6 kV with a well screened line: PLD 0.02 is capped, PLI 0.002 stays.
-  c.Option13 = kBetterSpd;
-  c.Check3 = {false, false, true};
+  c.spd = kBetterSpd;
+  c.touchAndStep.warningNotices = true;
   a.PSPD = 0.003;
   a.Uw1 = 6, a.Rs1 = 0.5;
   a.Uw2 = 1.5, a.Rs2 = 10;
@@ -220,7 +220,7 @@ TEST_F(EngineStructureProbabilities, BetterSpdCapsPmAndPerLineValues) {
   EXPECT_EQ(a.PLI3, 0.004);
   EXPECT_EQ(a.PZ3, 0.003);
 
-  c.Option13 = kClassI;
+  c.spd = kSpdClassI;
   a.PSPD = 0.01;
   ComputeStructureProbabilities(a, c, Method{});
   EXPECT_EQ(a.PV1, 0.02);
@@ -230,7 +230,7 @@ TEST_F(EngineStructureProbabilities, BetterSpdCapsPmAndPerLineValues) {
 }
 
 TEST_F(EngineStructureProbabilities, EachLineUsesItsOwnUwAndRs) {
-  c.Check3 = {false, false, true};
+  c.touchAndStep.warningNotices = true;
   a.Uw1 = 2.5, a.Rs1 = 1;
   a.Uw2 = 4, a.Rs2 = 5;
   a.Uw3 = 6, a.Rs3 = 20;
@@ -254,8 +254,11 @@ TEST_F(EngineStructureProbabilities, EachLineUsesItsOwnUwAndRs) {
 TEST_F(EngineStructureProbabilities, StartValuesGiveTheFirstColumn) {
   // Screened or not, present or not: the tables look only at Uw and Rs.
   Choices unscreened = c;
-  unscreened.Option7 = unscreened.Option9 = unscreened.Option10 = 1;
-  unscreened.Option6 = 2, unscreened.Option37 = 1, unscreened.Option44 = 2;
+  for (Choices::Line& l : unscreened.line) {
+    l.route = &l == &unscreened.line[1] ? kOverhead : kNoLine;  // line 2 has no route "none"
+    l.cable = kUnscreened;
+    l.present = false;
+  }
   for (const Choices& ch : {c, unscreened}) {
     ComputeStructureProbabilities(a, ch, Method{});
     for (double v : {a.PLD1, a.PLD2, a.PLD3}) EXPECT_EQ(v, 0.4);
