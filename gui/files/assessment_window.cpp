@@ -162,10 +162,11 @@ bool AssessmentWindow::isModified() const {
 QString AssessmentWindow::windowTitle() const {
   const QString file = path_.isEmpty() ? QStringLiteral("Untitled") : QFileInfo(path_).fileName();
   // Rules other than the original program's are in sight at all times.
-  const QString method = model_.method.isOriginal()
-                             ? QString()
-                             : QStringLiteral(" (method: %1)")
-                                   .arg(QString::fromStdString(MethodSummary(model_.method)));
+  const QString method =
+      model_.project.method.isOriginal()
+          ? QString()
+          : QStringLiteral(" (method: %1)")
+                .arg(QString::fromStdString(MethodSummary(model_.project.method)));
   return QStringLiteral("%1 [%2]%3%4 - Ostrel")
       .arg(file, QString::fromStdString(model_.shown().name),
            isModified() ? QStringLiteral("*") : QString(), method);
@@ -209,10 +210,10 @@ void AssessmentWindow::buildMenus() {
   file->addSeparator();
   add(file, QStringLiteral("ProjectData"), QStringLiteral("&Project Data..."), QKeySequence(),
       [this] {
-        if (auto edited = EditProjectData(&form_, model_.project)) setProject(*edited);
+        if (auto edited = EditProjectData(&form_, model_.project.data)) setProject(*edited);
       });
   add(file, QStringLiteral("Method"), QStringLiteral("&Method..."), QKeySequence(), [this] {
-    if (auto chosen = chooseMethod(model_.method)) setMethod(*chosen);
+    if (auto chosen = chooseMethod(model_.project.method)) setMethod(*chosen);
   });
   file->addSeparator();
   // The report of the whole file, also under "Report..." on pages 7.2 and 7.3.
@@ -606,7 +607,7 @@ bool AssessmentWindow::renameVariant(const QString& name) {
   AssessmentModel after = before;
   after.shown().name = name.trimmed().toStdString();
   if (after.shown().name == before.shown().name) return true;
-  after.variantsForm = true;
+  after.project.form.variantsKey = true;
   restoreModel(after);
   undo_->push(new ModelCommand(*this, before, after, QStringLiteral("Rename Variant")));
   return true;
@@ -632,19 +633,19 @@ void AssessmentWindow::switchVariant(std::size_t index) {
 }
 
 void AssessmentWindow::setProject(const ProjectData& project) {
-  if (project == model_.project) return;
+  if (project == model_.project.data) return;
   const AssessmentModel before = model();
   AssessmentModel after = before;
-  after.project = project;
-  model_.project = project;
+  after.project.data = project;
+  model_.project.data = project;
   undo_->push(new ModelCommand(*this, before, after, QStringLiteral("Project Data")));
 }
 
 void AssessmentWindow::setMethod(const Method& method) {
-  if (method == model_.method) return;
+  if (method == model_.project.method) return;
   const AssessmentModel before = model();
   AssessmentModel after = before;
-  after.method = method;
+  after.project.method = method;
   // Every variant by the same rules, its results computed again by them.
   for (VariantState& v : after.variants) ChangeMethod(v.session, method);
   restoreModel(after);
@@ -666,25 +667,25 @@ void AssessmentWindow::addVariant(const std::string& name, const Session& walked
   after.variants.insert(after.variants.begin() + static_cast<std::ptrdiff_t>(after.current) + 1,
                         std::move(v));
   ++after.current;
-  after.variantsForm = true;
+  after.project.form.variantsKey = true;
   restoreModel(after);
   undo_->push(new ModelCommand(*this, before, after, QStringLiteral("Apply Advised Variant")));
 }
 
-void AssessmentWindow::setCosts(std::optional<std::vector<ControlCosts>> costs) {
+void AssessmentWindow::setCosts(std::optional<CostTable> costs) {
   if (costs && costs->empty()) costs.reset();
   const AssessmentModel before = model();
   AssessmentModel after = before;
-  after.costs = std::move(costs);
-  model_.costs = after.costs;
+  after.project.costs = std::move(costs);
+  model_.project.costs = after.project.costs;
   undo_->push(new ModelCommand(*this, before, after, QStringLiteral("Costs of Measures")));
 }
 
 void AssessmentWindow::setAdvisorSettings(const AdvisorSettings& settings) {
   const AssessmentModel before = model();
   AssessmentModel after = before;
-  after.advisor = settings;
-  model_.advisor = settings;
+  after.project.advisor = settings;
+  model_.project.advisor = settings;
   undo_->push(new ModelCommand(*this, before, after, QStringLiteral("Advisor Settings")));
 }
 
@@ -710,9 +711,8 @@ std::optional<std::vector<std::pair<std::string, Session>>> AssessmentWindow::wa
 std::optional<report::Report> AssessmentWindow::report(QString* error) const {
   auto walked = walkedVariants(error);
   if (!walked) return std::nullopt;
-  const ProjectData& p = model_.project;
   report::ReportInput in;
-  in.project = {p.Title, p.Client, p.Site, p.Engineer, p.Reference, p.Notes};
+  in.project = model_.project.data;
   for (auto& [name, s] : *walked) in.variants.push_back({name, std::move(s)});
   in.date = ReportDate();
   return report::BuildReport(in);

@@ -73,7 +73,7 @@ class AssessmentWindow : public QObject {
   void addVariant(const std::string& name, const Session& walked);
   // The advisor's costs of this assessment, saved under "Costs"; nothing or an
   // empty list for none.
-  void setCosts(std::optional<std::vector<ControlCosts>> costs);
+  void setCosts(std::optional<CostTable> costs);
   // The targets and measures unticked in the advisor, saved under "Advisor".
   void setAdvisorSettings(const AdvisorSettings& settings);
 

@@ -582,8 +582,8 @@ class AssessmentFilesTest : public QObject {
     QVERIFY(w.files.saveTo(at("advised.ostrel")));
     const QByteArray saved = ReadAll(at("advised.ostrel"));
     const auto file = ReadAssessmentFile(saved.toStdString());
-    QVERIFY(std::holds_alternative<AssessmentFile>(file));
-    QCOMPARE(std::get<AssessmentFile>(file).variants.size(), std::size_t{2});
+    QVERIFY(std::holds_alternative<Project>(file));
+    QCOMPARE(std::get<Project>(file).variants.size(), std::size_t{2});
     QCOMPARE(Calculator({"--json", "--variant", name, at("advised.ostrel")}),
              QByteArray::fromStdString(RecordJson(w.form->session().record) + "\n"));
     QVERIFY(w.form->session().record.R1 < Evaluate(kThreeLines).session.record.R1);
