@@ -91,7 +91,8 @@ AssessmentWindow::AssessmentWindow(Form1& form, QObject* parent)
       model_(NewAssessment()),
       undo_(new QUndoStack(this)),
       menuBar_(new QMenuBar(&form)),
-      host_(std::make_unique<WindowVariantHost>(*this)) {
+      host_(std::make_unique<WindowVariantHost>(*this)),
+      advisor_(std::make_unique<AdvisorLauncher>(form, *host_)) {
   menuBar_->setObjectName(QStringLiteral("MenuBar"));
   form_.layout()->setMenuBar(menuBar_);
   model_.shown().session = form_.session();
@@ -113,7 +114,7 @@ AssessmentWindow::AssessmentWindow(Form1& form, QObject* parent)
   }
   connect(undo_, &QUndoStack::cleanChanged, this, &AssessmentWindow::refresh);
   // Every change, its undo and redo reach an open comparison of the variants.
-  connect(undo_, &QUndoStack::indexChanged, this, [this] { RefreshComparison(form_); });
+  connect(undo_, &QUndoStack::indexChanged, this, [this] { advisor_->refreshComparison(); });
   form_.installEventFilter(this);
   choosePath = [this](bool forSaving) {
     const QString filter = QStringLiteral("Ostrel assessments (*.ostrel);;All files (*)");
@@ -141,7 +142,6 @@ AssessmentWindow::AssessmentWindow(Form1& form, QObject* parent)
 }
 
 AssessmentWindow::~AssessmentWindow() {
-  if (&HostOf(form_) == host_.get()) SetVariantHost(form_, nullptr);
   form_.backToResults = nullptr;
 }
 
@@ -302,7 +302,7 @@ void AssessmentWindow::rebuildVariantMenu() {
       add(QStringLiteral("DeleteVariant"), QStringLiteral("&Delete"), [this] { deleteVariant(); });
   deleteAction_->setEnabled(model_.variants.size() > 1);
   add(QStringLiteral("CompareVariants"), QStringLiteral("&Compare Variants..."),
-      [this] { OpenComparison(form_); });
+      [this] { advisor_->openComparison(); });
   variantMenu_->addSeparator();
   auto* group = new QActionGroup(variantMenu_);
   for (std::size_t i = 0; i < model_.variants.size(); ++i) {
@@ -343,7 +343,7 @@ void AssessmentWindow::refresh() {
   form_.setWindowTitle(windowTitle());
   const VariantState& v = model_.shown();
   for (QPushButton* b : backButtons_) b->setVisible(v.resultsReached);
-  RefreshComparison(form_);
+  advisor_->refreshComparison();
   emit changed();
 }
 
@@ -544,10 +544,9 @@ void AssessmentWindow::onInputChanged(const Session& before, const QString& cont
   // typed character does not redraw the tabs by itself.
   auto* tabs = form_.findChild<QTabWidget*>(QStringLiteral("SSTab1"));
   if (tabs && tabs->isTabEnabled(kResultsTab) != after.SSTab1.enabled[kResultsTab]) form_.sync();
-  const bool typed = control.startsWith(QLatin1String("Text"));
-  if (!typed) ++editRun_;
-  undo_->push(
-      new InputCommand(*this, model_.current, before, after, control, typed ? editRun_ : -1));
+  // A change of any other input ends a run of typing.
+  if (!TypedBoxNamed(control)) ++editRun_;
+  undo_->push(new InputCommand(*this, model_.current, before, after, control, editRun_));
 }
 
 void AssessmentWindow::showSession(std::size_t variant, const Session& s) {

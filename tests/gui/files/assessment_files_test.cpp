@@ -322,6 +322,34 @@ class AssessmentFilesTest : public QObject {
     QVERIFY(f.windowTitle().endsWith(QStringLiteral("]* - Ostrel")));
   }
 
+  // Changes of one typed box are one step until the box is left; a change of
+  // another box is a step of its own, however close the two boxes' names.
+  void typedChangesMergeByTheirBox() {
+    Window w;
+    QUndoStack& undo = w.files.undoStack();
+    const auto set = [&](const char* name, const char* text) {
+      auto* box = Find<QLineEdit>(w.form.get(), QString::fromLatin1(name));
+      QVERIFY(box);
+      box->setText(QString::fromLatin1(text));
+    };
+    set("Text1(1)", "5");
+    set("Text1(1)", "56");
+    QCOMPARE(undo.count(), 1);
+    QCOMPARE(undo.undoText(), QStringLiteral("Width"));
+    set("Text1(2)", "7");
+    set("Text1(2)", "78");
+    QCOMPARE(undo.count(), 2);
+    QCOMPARE(undo.undoText(), QStringLiteral("Length"));
+    emit Find<QLineEdit>(w.form.get(), "Text1(2)")->editingFinished();
+    set("Text1(2)", "789");
+    QCOMPARE(undo.count(), 3);
+    undo.undo();
+    QCOMPARE(Find<QLineEdit>(w.form.get(), "Text1(2)")->text(), QStringLiteral("78"));
+    undo.undo();
+    QCOMPARE(Find<QLineEdit>(w.form.get(), "Text1(1)")->text(), QStringLiteral("56"));
+    QCOMPARE(Find<QLineEdit>(w.form.get(), "Text1(2)")->text(), QStringLiteral("0"));
+  }
+
   // Variants: each change is one step to undo; the title names the variant.
   void variantsAreUndoneAndNamedInTheTitle() {
     Window w;
@@ -590,14 +618,14 @@ class AssessmentFilesTest : public QObject {
 
     // The costs edited for the advisor go with the file.
     const advisor::CostTable costs{{"Option11", {0, 8, 10, 14, 21}}};
-    HostOf(*w.form).setCostOverrides(costs);
+    w.files.variantHost().setCostOverrides(costs);
     QVERIFY(w.files.isModified());
-    QCOMPARE(HostOf(*w.form).costOverrides(), costs);
+    QCOMPARE(w.files.variantHost().costOverrides(), costs);
     QVERIFY(w.files.saveTo(at("costs.ostrel")));
     const auto savedCosts = nlohmann::json::parse(ReadAll(at("costs.ostrel")).toStdString());
     QCOMPARE(savedCosts["Costs"].dump(), std::string(R"({"Option11":[0,8,10,14,21]})"));
     w.files.undoStack().undo();
-    QCOMPARE(HostOf(*w.form).costOverrides(), advisor::CostTable{});
+    QCOMPARE(w.files.variantHost().costOverrides(), advisor::CostTable{});
 
     w.files.undoStack().undo();
     QCOMPARE(w.files.model().variants.size(), std::size_t{1});

@@ -208,7 +208,7 @@ class VariantResultsTest : public QObject {
 
     Window w;
     QVERIFY(w.files.openPath(file_));
-    OpenComparison(*w.form);
+    w.files.advisorLauncher().openComparison();
     auto* comparison =
         w.form->findChild<CompareVariantsDialog*>(QStringLiteral("CompareVariantsDialog"));
     QVERIFY(comparison);
