@@ -154,6 +154,32 @@ class AssessmentFilesTest : public QObject {
              QByteArray::fromStdString(RecordJson(w.form->session().record) + "\n"));
   }
 
+  // The window saves the project data it shows, leaving out entries given
+  // empty (and "Project" when nothing is left); the calculator keeps the file's own.
+  void emptyProjectEntries_data() {
+    QTest::addColumn<QByteArray>("project");
+    QTest::addColumn<QByteArray>("byWindow");  // the "Project" the window writes, or empty
+    QTest::newRow("one empty entry") << QByteArray(R"({"Title": "", "Site": "Hill"})")
+                                     << QByteArray("\"Project\": {\n    \"Site\": \"Hill\"\n  },");
+    QTest::newRow("only empty entries") << QByteArray(R"({"Title": ""})") << QByteArray();
+  }
+  void emptyProjectEntries() {
+    QFETCH(QByteArray, project);
+    QFETCH(QByteArray, byWindow);
+    WriteAll(at("in.ostrel"), R"({"Format": 1, "Project": )" + project + R"(, "Option6": 1})");
+    Window w;
+    QVERIFY(w.files.openPath(at("in.ostrel")));
+    QVERIFY(w.files.saveTo(at("window.ostrel")));
+    const QByteArray saved = ReadAll(at("window.ostrel"));
+    if (byWindow.isEmpty()) {
+      QVERIFY(!saved.contains("\"Project\""));
+    } else {
+      QVERIFY(saved.contains(byWindow));
+    }
+    QCOMPARE(Calculator({"--save", at("calc.ostrel"), at("in.ostrel")}), QByteArray());
+    QVERIFY(ReadAll(at("calc.ostrel")).contains("\"Title\": \"\""));
+  }
+
   // A refused file changes nothing in the window: not the boxes, the page,
   // the file name or the modified mark.
   void refusedFileLeavesTheWindowUntouched() {
