@@ -114,11 +114,11 @@ bool WriteOut(const std::string& text) {
   return true;
 }
 
-int Save(const ostrel::AssessmentFile& read, const std::string& out) {
+int Save(const ostrel::Project& read, const std::string& out) {
   // What the window holds after opening the file: every input of every
   // variant, in the file's own form.
-  ostrel::AssessmentFile file = read;
-  file.format = ostrel::AssessmentFile::kFormat;
+  ostrel::Project file = read;
+  file.form.format = ostrel::Project::kFormat;
   for (ostrel::Variant& v : file.variants) {
     ostrel::Session s;
     ostrel::StartSession(s);
@@ -136,9 +136,9 @@ int Save(const ostrel::AssessmentFile& read, const std::string& out) {
   return 0;
 }
 
-int Summaries(const ostrel::AssessmentFile& file) {
+int Summaries(const ostrel::Project& file) {
   // A file of today's form prints as it always has; variants each under their name.
-  const bool named = file.hasVariantsKey;
+  const bool named = file.form.variantsKey;
   int status = 0;
   std::string text = ostrel::MethodLines(file.method);
   for (std::size_t i = 0; i < file.variants.size(); ++i) {
@@ -166,7 +166,7 @@ bool ReadPath(const std::string& path, std::string& text) {
 
 // Reads and checks a whole assessment file; on failure the message is
 // written and the exit status returned.
-std::variant<ostrel::AssessmentFile, int> ReadFile(const std::string& path) {
+std::variant<ostrel::Project, int> ReadFile(const std::string& path) {
   std::string text;
   if (!ReadPath(path, text)) {
     std::cerr << "ostrel-calc: cannot read " << (path == "-" ? "standard input" : path) << "\n";
@@ -177,29 +177,12 @@ std::variant<ostrel::AssessmentFile, int> ReadFile(const std::string& path) {
     std::cerr << *error << '\n';
     return kRefused;
   }
-  auto& file = std::get<ostrel::AssessmentFile>(read);
+  auto& file = std::get<ostrel::Project>(read);
   ostrel::ApplyMethodOverrides(file.method, gMethodOverrides);  // checked at the start
   return std::move(file);
 }
 
-// The file's own "Costs" in the shape of a --costs file, so that both are
-// checked by the same reader.
-std::string CostsJson(const std::vector<ostrel::ControlCosts>& costs) {
-  std::string out = "{";
-  for (const ostrel::ControlCosts& c : costs) {
-    if (out.size() > 1) out += ", ";
-    out += JsonString(c.control) + ": [";
-    for (std::size_t i = 0; i < c.costs.size(); ++i) {
-      char buf[32];
-      const auto r = std::to_chars(buf, buf + sizeof buf, c.costs[i]);
-      out += (i ? ", " : "") + std::string(buf, r.ptr);
-    }
-    out += "]";
-  }
-  return out + "}";
-}
-
-const ostrel::Variant* FindVariant(const ostrel::AssessmentFile& file,
+const ostrel::Variant* FindVariant(const ostrel::Project& file,
                                    const std::optional<std::string>& name) {
   if (!name) return &file.variants.front();
   for (const auto& v : file.variants) {
@@ -252,7 +235,7 @@ int Advise(int argc, char** argv) {
   }
   auto read = ReadFile(path);
   if (const int* status = std::get_if<int>(&read)) return *status;
-  const auto& file = std::get<ostrel::AssessmentFile>(read);
+  const auto& file = std::get<ostrel::Project>(read);
   const ostrel::Variant* chosen = FindVariant(file, variant);
   if (!chosen) {
     std::cerr << "the file has no variant named " << JsonString(*variant) << '\n';
@@ -274,8 +257,8 @@ int Advise(int argc, char** argv) {
   }
   // The file's costs first, then the --costs file over them.
   std::optional<std::string> error;
-  if (file.costs) error = ostrel::advisor::ReadCosts(CostsJson(*file.costs), request.costs);
-  if (!error && !costsPath.empty()) error = ostrel::advisor::ReadCosts(costs, request.costs);
+  if (file.costs) error = ostrel::advisor::TakeCosts(*file.costs, request.costs);
+  if (!error && !costsPath.empty()) error = ostrel::ReadCosts(costs, request.costs);
   std::string json;
   if (!error) error = ostrel::advisor::AdviceJson(s, request, json);
   if (error) {
@@ -355,7 +338,7 @@ int RunCalculator(int argc, char** argv) {
 
   auto read = ReadFile(path);
   if (const int* status = std::get_if<int>(&read)) return *status;
-  const auto& file = std::get<ostrel::AssessmentFile>(read);
+  const auto& file = std::get<ostrel::Project>(read);
   if (saveTo) return Save(file, *saveTo);
   if (!json) return Summaries(file);
 

@@ -1,8 +1,5 @@
 #include "core/advisor/measures.h"
 
-#include <cmath>
-#include <nlohmann/json.hpp>
-
 #include "core/catalogue/option_group.h"
 #include "core/record/choice_indices.h"
 
@@ -93,28 +90,17 @@ double StateCost(const CostTable& costs, int slot, int from, int state) {
   return sum;
 }
 
-std::optional<std::string> ReadCosts(std::string_view text, CostTable& costs) {
-  using nlohmann::json;
-  const json doc = json::parse(text, nullptr, /*allow_exceptions=*/false);
-  if (doc.is_discarded()) return std::string("the costs are not valid JSON");
-  if (!doc.is_object()) return std::string("the costs are not a JSON object");
-  CostTable read = costs;
-  for (const auto& [key, value] : doc.items()) {
-    const std::string quoted = json(key).dump(-1, ' ', false, json::error_handler_t::replace);
+std::optional<std::string> TakeCosts(const CostTable& given, CostTable& costs) {
+  // The keys of a file's costs are control keys, which need no escaping.
+  for (const auto& [key, c] : given) {
     const int slot = FindSlot(key);
-    if (slot < 0) return "costs: " + quoted + " is not a measure";
-    const std::size_t n = OptionCount(slot);
-    const std::string expected =
-        "costs: " + quoted + ": expected an array of " + std::to_string(n) + " costs of 0 or more";
-    if (!value.is_array() || value.size() != n) return expected;
-    std::vector<double> c;
-    for (const auto& v : value) {
-      if (!v.is_number() || !std::isfinite(v.get<double>()) || v.get<double>() < 0) return expected;
-      c.push_back(v.get<double>());
+    if (slot < 0) return "costs: \"" + key + "\" is not a measure";
+    if (c.size() != OptionCount(slot)) {
+      return "costs: \"" + key + "\": expected an array of " + std::to_string(OptionCount(slot)) +
+             " costs of 0 or more";
     }
-    read[key] = c;
   }
-  costs = std::move(read);
+  for (const auto& [key, c] : given) costs[key] = c;
   return std::nullopt;
 }
 

@@ -1,12 +1,12 @@
 #pragma once
 
 #include <array>
-#include <functional>
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "core/project/project.h"
 
 namespace ostrel::advisor {
 
@@ -50,15 +50,15 @@ double Level(int slot, int state);
 bool IsLowering(int slot, int from, int lower, int to);
 
 // Costs by document key: a cost per option index, per box for "Check3".
-using CostTable = std::map<std::string, std::vector<double>, std::less<>>;
+using ostrel::CostTable;
 
 // The default relative costs (core/advisor/default_costs.cpp).
 const CostTable& DefaultCosts();
 
-// Reads a costs object ({"Option11": [0, 8, 10, 14, 20], "Check3": [1, 1, 0.1]})
-// over `costs`: a key left out keeps its cost. Every key and value is checked
-// before any is taken; a fault gives a one-line message naming the key.
-std::optional<std::string> ReadCosts(std::string_view json, CostTable& costs);
+// Takes costs kept with a file over `costs`, as a costs file is taken: each
+// key must be a measure's. Every key is checked before any is taken; a fault
+// gives a one-line message naming the key.
+std::optional<std::string> TakeCosts(const CostTable& given, CostTable& costs);
 
 // The cost of moving a slot from the assessment's state to `state`: nothing for
 // the state it has, otherwise the option's cost, or the sum of the boxes newly

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "core/advisor/measure_captions.h"
 #include "core/advisor/measures.h"
 #include "core/advisor/risk_model.h"
 #include "core/catalogue/counties.h"
@@ -23,9 +24,6 @@
 #include "core/session/session.h"
 
 namespace ostrel {
-
-VariantInputs::VariantInputs()
-    : selected(catalogue::OptionGroups().size(), -1), scroll(catalogue::ScrollBars().size()) {}
 
 namespace {
 
@@ -258,24 +256,16 @@ std::optional<std::string> Parse(std::string_view text, std::string& buffer,
   return std::nullopt;
 }
 
-constexpr std::string_view kProjectKeys[] = {"Title",    "Client",    "Site",
-                                             "Engineer", "Reference", "Notes"};
-
-std::optional<std::string>* ProjectEntry(ProjectInfo& p, std::size_t i) {
-  std::optional<std::string>* entries[] = {&p.Title,    &p.Client,    &p.Site,
-                                           &p.Engineer, &p.Reference, &p.Notes};
-  return entries[i];
-}
-
-std::optional<std::string> ReadProject(const JsonValue& v, ProjectInfo& out) {
+std::optional<std::string> ReadProject(const JsonValue& v, Project& out) {
   if (!v.IsObject()) return std::string("\"Project\": expected an object of strings");
+  out.form.projectKey = true;
   FirstFault fault("\"Project\": ");
-  std::bitset<std::size(kProjectKeys)> seen;
+  std::bitset<kProjectFields.size()> seen;
   for (auto m = v.MemberBegin(); m != v.MemberEnd(); ++m) {
     const std::string_view key = View(m->name);
     std::size_t i = 0;
-    while (i < std::size(kProjectKeys) && kProjectKeys[i] != key) ++i;
-    if (i == std::size(kProjectKeys)) {
+    while (i < kProjectFields.size() && kProjectFields[i].key != key) ++i;
+    if (i == kProjectFields.size()) {
       fault.Offer(key, "\"Project\": unknown key " + Quoted(key));
     } else if (seen[i]) {
       fault.OfferTwice(key);
@@ -284,14 +274,15 @@ std::optional<std::string> ReadProject(const JsonValue& v, ProjectInfo& out) {
       fault.Offer(key, "\"Project\": " + Quoted(key) + ": expected a string");
     } else {
       seen[i] = true;
-      *ProjectEntry(out, i) = std::string(View(m->value));
+      out.form.projectEntries[i] = true;
+      out.data.*kProjectFields[i].entry = std::string(View(m->value));
     }
   }
   return fault.Take();
 }
 
-// Costs may name an option group or a touch-and-step check.
-std::optional<std::size_t> CostCount(std::string_view control) {
+// Costs in a file may name an option group or a touch-and-step check.
+std::optional<std::size_t> FileCostCount(std::string_view control) {
   if (control == "Check2") return 1;
   if (control == "Check3") return 3;
   if (const auto c = FindControl(control); c && c->kind == Control::kGroup) {
@@ -300,47 +291,73 @@ std::optional<std::size_t> CostCount(std::string_view control) {
   return std::nullopt;
 }
 
-// The position of a costs key in catalogue order.
-std::size_t CostOrder(std::string_view control) {
-  if (control == "Check2") return catalogue::OptionGroups().size();
-  if (control == "Check3") return catalogue::OptionGroups().size() + 1;
-  return static_cast<std::size_t>(FindControl(control)->index);
+// A costs file names only the measures the advisor may move.
+std::optional<std::size_t> MeasureCostCount(std::string_view key) {
+  const int slot = advisor::FindSlot(key);
+  if (slot < 0) return std::nullopt;
+  return static_cast<std::size_t>(advisor::CostCount(slot));
 }
 
-std::optional<std::string> ReadCosts(const JsonValue& v, std::vector<ControlCosts>& out) {
-  if (!v.IsObject()) return std::string("\"Costs\": expected an object of cost arrays");
-  FirstFault fault("\"Costs\": ");
+// The words of a costs object's faults where it stands: a file's "Costs" or a
+// costs file of its own.
+struct CostWords {
+  std::optional<std::size_t> (*count)(std::string_view key);
+  const char* notObject;
+  const char* context;  // before every message about a key
+  const char* unknownBefore;
+  const char* unknownAfter;
+  const char* items;  // what the array holds: "numbers not below 0"
+};
+
+constexpr CostWords kFileCosts{FileCostCount,
+                               "\"Costs\": expected an object of cost arrays",
+                               "\"Costs\": ",
+                               "unknown control ",
+                               "",
+                               "numbers not below 0"};
+constexpr CostWords kCostsFile{MeasureCostCount,    "the costs are not a JSON object",
+                               "costs: ",           "",
+                               " is not a measure", "costs of 0 or more"};
+
+std::optional<std::string> ReadCostObject(const JsonValue& v, const CostWords& words,
+                                          CostTable& out) {
+  if (!v.IsObject()) return std::string(words.notObject);
+  FirstFault fault(words.context);
   for (auto m = v.MemberBegin(); m != v.MemberEnd(); ++m) {
     const std::string_view key = View(m->name);
-    const auto count = CostCount(key);
+    const auto count = words.count(key);
     if (!count) {
-      fault.Offer(key, "\"Costs\": unknown control " + Quoted(key));
+      fault.Offer(key, words.context + (words.unknownBefore + Quoted(key)) + words.unknownAfter);
       continue;
     }
-    bool twice = false;
-    for (const auto& c : out) twice = twice || c.control == key;
-    if (twice) {
+    if (out.contains(key)) {
       fault.OfferTwice(key);
       continue;
     }
-    ControlCosts entry{std::string(key), {}};
+    std::vector<double> costs;
     bool good = m->value.IsArray() && m->value.Size() == *count;
     for (rapidjson::SizeType i = 0; good && i < m->value.Size(); ++i) {
       const JsonValue& x = m->value[i];
       good = x.IsNumber() && x.GetDouble() >= 0 && std::isfinite(x.GetDouble());
-      if (good) entry.costs.push_back(x.GetDouble());
+      if (good) costs.push_back(x.GetDouble());
     }
     if (!good) {
-      fault.Offer(key, "\"Costs\": " + Quoted(key) + ": expected an array of " +
-                           std::to_string(*count) + " numbers not below 0");
+      fault.Offer(key, words.context + Quoted(key) + ": expected an array of " +
+                           std::to_string(*count) + " " + words.items);
       continue;
     }
-    out.push_back(std::move(entry));
+    out.emplace(key, std::move(costs));
   }
-  std::sort(out.begin(), out.end(), [](const ControlCosts& a, const ControlCosts& b) {
-    return CostOrder(a.control) < CostOrder(b.control);
-  });
   return fault.Take();
+}
+
+// The position of a costs key in catalogue order: the option groups, then
+// "Check2" and "Check3".
+std::size_t CostOrder(std::string_view control) {
+  if (control == "Check2") return catalogue::OptionGroups().size();
+  if (control == "Check3") return catalogue::OptionGroups().size() + 1;
+  const auto c = FindControl(control);
+  return c ? static_cast<std::size_t>(c->index) : catalogue::OptionGroups().size() + 2;
 }
 
 // One list of "Advisor", each name once, sorted into the advisor's order.
@@ -427,9 +444,9 @@ std::optional<std::string> ReadMethod(const JsonValue& v, Method& out) {
 
 std::optional<std::string> ReadFormat(const JsonValue& v, int& out) {
   if (!v.IsInt64() && !v.IsUint64()) return std::string("\"Format\": expected an integer");
-  if (!v.IsInt64() || v.GetInt64() > AssessmentFile::kFormat) {
+  if (!v.IsInt64() || v.GetInt64() > Project::kFormat) {
     return "the file was written by a newer version of Ostrel (\"Format\": " + IntegerText(v) +
-           "; this version reads " + std::to_string(AssessmentFile::kFormat) + ")";
+           "; this version reads " + std::to_string(Project::kFormat) + ")";
   }
   if (v.GetInt64() < 1) return "\"Format\": " + IntegerText(v) + " is not a format version";
   out = static_cast<int>(v.GetInt64());
@@ -475,22 +492,22 @@ bool IsFileKey(std::string_view key) {
 
 }  // namespace
 
-std::variant<AssessmentFile, std::string> ReadAssessmentFile(std::string_view text) {
+std::variant<Project, std::string> ReadAssessmentFile(std::string_view text) {
   rapidjson::Document doc;
   std::string buffer;
   if (auto e = Parse(text, buffer, doc)) return *e;
   if (!doc.IsObject()) return std::string("the document is not a JSON object");
 
-  AssessmentFile file;
+  Project file;
   // A newer format may mean anything else, so it is the first thing said.
   if (const auto f = doc.FindMember("Format"); f != doc.MemberEnd()) {
     int format = 0;
     if (auto e = ReadFormat(f->value, format)) return *e;
-    file.format = format;
+    file.form.format = format;
   }
-  file.hasVariantsKey = doc.HasMember("Variants");
+  file.form.variantsKey = doc.HasMember("Variants");
 
-  Variant single{std::string(AssessmentFile::kSingleVariantName), {}};
+  Variant single{std::string(Project::kSingleVariantName), {}};
   std::bitset<6> seenFileKeys;
   auto e = ReadControls(doc, single.inputs,
                         [&](std::string_view key, const JsonValue& value, FirstFault& fault) {
@@ -508,13 +525,12 @@ std::variant<AssessmentFile, std::string> ReadAssessmentFile(std::string_view te
                           seenFileKeys[i] = true;
                           std::optional<std::string> fault1;
                           if (key == "Project") {
-                            file.project.emplace();
-                            fault1 = ReadProject(value, *file.project);
+                            fault1 = ReadProject(value, file);
                           } else if (key == "Variants") {
                             fault1 = ReadVariants(value, file.variants);
                           } else if (key == "Costs") {
                             file.costs.emplace();
-                            fault1 = ReadCosts(value, *file.costs);
+                            fault1 = ReadCostObject(value, kFileCosts, *file.costs);
                           } else if (key == "Advisor") {
                             fault1 = ReadAdvisor(value, file.advisor);
                           } else if (key == "Method") {
@@ -524,7 +540,7 @@ std::variant<AssessmentFile, std::string> ReadAssessmentFile(std::string_view te
                           return true;
                         });
   if (e) return *e;
-  if (file.hasVariantsKey) {
+  if (file.form.variantsKey) {
     // Control keys beside "Variants" would belong to no variant.
     for (auto m = doc.MemberBegin(); m != doc.MemberEnd(); ++m) {
       const std::string_view key = View(m->name);
@@ -537,6 +553,16 @@ std::variant<AssessmentFile, std::string> ReadAssessmentFile(std::string_view te
     file.variants.push_back(std::move(single));
   }
   return file;
+}
+
+std::optional<std::string> ReadCosts(std::string_view text, CostTable& costs) {
+  rapidjson::Document doc;
+  std::string buffer;
+  if (Parse(text, buffer, doc)) return std::string("the costs are not valid JSON");
+  CostTable read;
+  if (auto e = ReadCostObject(doc, kCostsFile, read)) return e;
+  for (auto& [key, c] : read) costs[key] = std::move(c);
+  return std::nullopt;
 }
 
 // --- Writing -------------------------------------------------------------------
@@ -668,23 +694,26 @@ void WriteNames(PrettyWriter& w, std::string_view key, const std::vector<std::st
 
 }  // namespace
 
-std::string WriteAssessmentFile(const AssessmentFile& file) {
+std::string WriteAssessmentFile(const Project& file) {
   std::string out;
   PrettyWriter w(out);
   w.Open('{');
-  if (file.format) {
+  if (file.form.format) {
     w.Key("Format");
-    w.Integer(AssessmentFile::kFormat);
+    w.Integer(Project::kFormat);
   }
-  if (file.project) {
+  const auto given = [&](std::size_t i) {
+    return file.form.projectEntries[i] || !(file.data.*kProjectFields[i].entry).empty();
+  };
+  bool anyGiven = false;
+  for (std::size_t i = 0; i < kProjectFields.size(); ++i) anyGiven = anyGiven || given(i);
+  if (file.form.projectKey || anyGiven) {
     w.Key("Project");
     w.Open('{');
-    ProjectInfo p = *file.project;
-    for (std::size_t i = 0; i < std::size(kProjectKeys); ++i) {
-      if (const auto& entry = *ProjectEntry(p, i)) {
-        w.Key(kProjectKeys[i]);
-        w.String(*entry);
-      }
+    for (std::size_t i = 0; i < kProjectFields.size(); ++i) {
+      if (!given(i)) continue;
+      w.Key(kProjectFields[i].key);
+      w.String(file.data.*kProjectFields[i].entry);
     }
     w.Close('}');
   }
@@ -698,8 +727,8 @@ std::string WriteAssessmentFile(const AssessmentFile& file) {
     }
     w.Close('}');
   }
-  const bool variantsForm = file.hasVariantsKey || file.variants.size() != 1 ||
-                            file.variants[0].name != AssessmentFile::kSingleVariantName;
+  const bool variantsForm = file.form.variantsKey || file.variants.size() != 1 ||
+                            file.variants[0].name != Project::kSingleVariantName;
   if (variantsForm) {
     w.Key("Variants");
     w.Open('[');
@@ -717,10 +746,15 @@ std::string WriteAssessmentFile(const AssessmentFile& file) {
   if (file.costs) {
     w.Key("Costs");
     w.Open('{');
-    for (const ControlCosts& c : *file.costs) {
-      w.Key(c.control);
+    std::vector<const CostTable::value_type*> ordered;
+    for (const auto& entry : *file.costs) ordered.push_back(&entry);
+    std::sort(ordered.begin(), ordered.end(), [](const auto* a, const auto* b) {
+      return CostOrder(a->first) < CostOrder(b->first);
+    });
+    for (const auto* entry : ordered) {
+      w.Key(entry->first);
       w.Open('[');
-      for (double x : c.costs) w.Number(x);
+      for (double x : entry->second) w.Number(x);
       w.Close(']');
     }
     w.Close('}');

@@ -109,8 +109,8 @@ std::optional<std::string> ApplyDocument(Session& s, std::string_view text) {
   }
   auto file = ReadAssessmentFile(text);
   if (auto* error = std::get_if<std::string>(&file)) return std::move(*error);
-  s.method = std::get<AssessmentFile>(file).method;
-  ApplyInputs(s, std::get<AssessmentFile>(file).variants.front().inputs);
+  s.method = std::get<Project>(file).method;
+  ApplyInputs(s, std::get<Project>(file).variants.front().inputs);
   return std::nullopt;
 }
 
@@ -159,8 +159,8 @@ Evaluation Evaluate(const VariantInputs& inputs, const Method& method) {
 std::string TemplateDocument() {
   Session s;
   StartSession(s);
-  AssessmentFile file;
-  file.variants.push_back({std::string(AssessmentFile::kSingleVariantName), InputsOf(s)});
+  Project file;
+  file.variants.push_back({std::string(Project::kSingleVariantName), InputsOf(s)});
   return WriteAssessmentFile(file);
 }
 

@@ -29,22 +29,17 @@ Report BuildReport(const ReportInput& in) {
 std::optional<std::string> InputFromFile(std::string_view text, ReportInput& out) {
   auto read = ReadAssessmentFile(text);
   if (const auto* error = std::get_if<std::string>(&read)) return *error;
-  const AssessmentFile& file = std::get<AssessmentFile>(read);
+  const Project& project = std::get<Project>(read);
   out.variants.clear();
-  for (const ostrel::Variant& v : file.variants) {
-    Evaluation e = Evaluate(v.inputs, file.method);
+  for (const ostrel::Variant& v : project.variants) {
+    Evaluation e = Evaluate(v.inputs, project.method);
     if (e.error) {
-      if (!file.hasVariantsKey) return e.error;
+      if (!project.form.variantsKey) return e.error;
       return "variant \"" + v.name + "\": " + *e.error;
     }
     out.variants.push_back({v.name, std::move(e.session)});
   }
-  out.project = {};
-  if (file.project) {
-    const ProjectInfo& p = *file.project;
-    out.project = {p.Title.value_or(""),    p.Client.value_or(""),    p.Site.value_or(""),
-                   p.Engineer.value_or(""), p.Reference.value_or(""), p.Notes.value_or("")};
-  }
+  out.project = project.data;
   return std::nullopt;
 }
 

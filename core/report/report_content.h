@@ -4,6 +4,7 @@
 #include <variant>
 #include <vector>
 
+#include "core/project/project.h"
 #include "core/session/session.h"
 
 namespace ostrel::report {
@@ -73,10 +74,6 @@ struct Report {
 
 // What a report is made of: the project's data and its variants, each walked
 // to the results.
-struct ProjectData {
-  std::string Title, Client, Site, Engineer, Reference, Notes;
-};
-
 struct Variant {
   std::string name;
   Session session;

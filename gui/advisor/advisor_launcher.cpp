@@ -1,9 +1,8 @@
 #include "gui/advisor/advisor_launcher.h"
 
 #include <QLocale>
-#include <QPointer>
+#include <QPushButton>
 #include <algorithm>
-#include <memory>
 
 #include "core/advisor/measure_captions.h"
 #include "core/advisor/session_probe.h"
@@ -23,65 +22,33 @@ Session Walked(Session s) {
   return s;
 }
 
-// Without the window's own variants: the assessment as it was when a variant
-// was first made from it, and the variants made since. A changed assessment
-// starts the list again.
-class LocalVariants : public VariantHost {
- public:
-  explicit LocalVariants(Form1& form) : form_(form) {}
-  advisor::CostTable costOverrides() const override { return costs_; }
-  void setCostOverrides(const advisor::CostTable& overrides) override { costs_ = overrides; }
-  AdvisorSettings advisorSettings() const override { return settings_; }
-  void setAdvisorSettings(const AdvisorSettings& settings) override { settings_ = settings; }
-  void addVariant(const std::string& name, const Session& walked) override {
-    refresh();
-    list_.emplace_back(name, walked);
-  }
-  std::vector<std::pair<std::string, const Session*>> variants() override {
-    refresh();
-    std::vector<std::pair<std::string, const Session*>> out;
-    for (const auto& [name, s] : list_) out.emplace_back(name, &s);
-    return out;
-  }
-
- private:
-  void refresh() {
-    const Session now = Walked(form_.session());
-    if (list_.empty() || RecordJson(list_.front().second.record) != RecordJson(now.record)) {
-      list_.clear();
-      list_.emplace_back("Assessment", now);
-    }
-  }
-  Form1& form_;
-  advisor::CostTable costs_;
-  AdvisorSettings settings_;
-  std::vector<std::pair<std::string, Session>> list_;
-};
-
-// Holds the form's host; a child of the form, found by its type.
-class AdvisorSupport : public QObject {
- public:
-  explicit AdvisorSupport(Form1& form) : QObject(&form), local(form) {}
-  LocalVariants local;
-  VariantHost* host = nullptr;
-};
-
-AdvisorSupport& SupportOf(Form1& form) {
-  for (QObject* child : form.children()) {
-    if (auto* s = dynamic_cast<AdvisorSupport*>(child)) return *s;
-  }
-  return *new AdvisorSupport(form);
-}
-
 }  // namespace
 
-void SetVariantHost(Form1& form, VariantHost* host) {
-  SupportOf(form).host = host;
+void LocalVariants::addVariant(const std::string& name, const Session& walked) {
+  refresh();
+  list_.emplace_back(name, walked);
 }
 
-VariantHost& HostOf(Form1& form) {
-  AdvisorSupport& s = SupportOf(form);
-  return s.host ? *s.host : s.local;
+std::vector<std::pair<std::string, const Session*>> LocalVariants::variants() {
+  refresh();
+  std::vector<std::pair<std::string, const Session*>> out;
+  for (const auto& [name, s] : list_) out.emplace_back(name, &s);
+  return out;
+}
+
+void LocalVariants::refresh() {
+  const Session now = Walked(form_.session());
+  if (list_.empty() || RecordJson(list_.front().second.record) != RecordJson(now.record)) {
+    list_.clear();
+    list_.emplace_back("Assessment", now);
+  }
+}
+
+AdvisorLauncher::AdvisorLauncher(Form1& form, VariantHost& host) : form_(form), host_(host) {
+  for (int page : {0, 1}) {
+    if (auto* find = form.findChild<QPushButton*>(QStringLiteral("FindMeasures(%1)").arg(page)))
+      connect(find, &QPushButton::clicked, this, &AdvisorLauncher::openAdvisor);
+  }
 }
 
 Session AdvisedVariant(const Session& walked, const advisor::Situation& now,
@@ -100,39 +67,38 @@ std::string AdvisedVariantName(double cost, const std::vector<std::string>& take
   return name;
 }
 
-void OpenAdvisor(Form1& form) {
-  auto* dialog = new AdvisorDialog(form.session(), &form);
+void AdvisorLauncher::openAdvisor() {
+  auto* dialog = new AdvisorDialog(form_.session(), &form_);
   dialog->setAttribute(Qt::WA_DeleteOnClose);
-  dialog->setCostOverrides(HostOf(form).costOverrides());
-  dialog->setUnticked(HostOf(form).advisorSettings());
-  QObject::connect(dialog, &AdvisorDialog::costsEdited, &form,
-                   [&form, dialog] { HostOf(form).setCostOverrides(dialog->costOverrides()); });
-  QObject::connect(dialog, &AdvisorDialog::ticksEdited, &form,
-                   [&form, dialog] { HostOf(form).setAdvisorSettings(dialog->unticked()); });
-  QObject::connect(dialog, &AdvisorDialog::applyRequested, &form, [&form, dialog] {
-    VariantHost& host = HostOf(form);
+  dialog->setCostOverrides(host_.costOverrides());
+  dialog->setUnticked(host_.advisorSettings());
+  connect(dialog, &AdvisorDialog::costsEdited, this,
+          [this, dialog] { host_.setCostOverrides(dialog->costOverrides()); });
+  connect(dialog, &AdvisorDialog::ticksEdited, this,
+          [this, dialog] { host_.setAdvisorSettings(dialog->unticked()); });
+  connect(dialog, &AdvisorDialog::applyRequested, this, [this, dialog] {
     const advisor::Suggestion& chosen = *dialog->applied();
-    const Session variant = AdvisedVariant(form.session(), dialog->situation(), chosen.states);
+    const Session variant = AdvisedVariant(form_.session(), dialog->situation(), chosen.states);
     std::vector<std::string> names;
-    for (const auto& [name, s] : host.variants()) names.push_back(name);
-    host.addVariant(AdvisedVariantName(chosen.cost, names), variant);
-    OpenComparison(form);
+    for (const auto& [name, s] : host_.variants()) names.push_back(name);
+    host_.addVariant(AdvisedVariantName(chosen.cost, names), variant);
+    openComparison();
   });
   dialog->open();
 }
 
-void OpenComparison(Form1& form) {
-  auto* dialog = form.findChild<CompareVariantsDialog*>(QStringLiteral("CompareVariantsDialog"));
-  if (!dialog) dialog = new CompareVariantsDialog(&form);
-  dialog->setVariants(HostOf(form).variants());
+void AdvisorLauncher::openComparison() {
+  auto* dialog = form_.findChild<CompareVariantsDialog*>(QStringLiteral("CompareVariantsDialog"));
+  if (!dialog) dialog = new CompareVariantsDialog(&form_);
+  dialog->setVariants(host_.variants());
   dialog->show();
   dialog->raise();
   dialog->activateWindow();
 }
 
-void RefreshComparison(Form1& form) {
-  auto* dialog = form.findChild<CompareVariantsDialog*>(QStringLiteral("CompareVariantsDialog"));
-  if (dialog && dialog->isVisible()) dialog->setVariants(HostOf(form).variants());
+void AdvisorLauncher::refreshComparison() {
+  auto* dialog = form_.findChild<CompareVariantsDialog*>(QStringLiteral("CompareVariantsDialog"));
+  if (dialog && dialog->isVisible()) dialog->setVariants(host_.variants());
 }
 
 }  // namespace ostrel

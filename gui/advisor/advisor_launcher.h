@@ -1,12 +1,13 @@
 #pragma once
 
+#include <QObject>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "core/advisor/measures.h"
 #include "core/advisor/session_probe.h"
-#include "core/document/assessment_file.h"
+#include "core/project/project.h"
 #include "core/session/session.h"
 
 namespace ostrel {
@@ -32,23 +33,48 @@ class VariantHost {
   virtual std::vector<std::pair<std::string, const Session*>> variants() = 0;
 };
 
-// The host of the form's advisor; nullptr restores the stand-in, which keeps
-// the assessment and the variants the advisor made from it for the
-// comparison, for this run only.
-void SetVariantHost(Form1& form, VariantHost* host);
-VariantHost& HostOf(Form1& form);
+// A host for a wizard without a file window: the assessment as it was when a
+// variant was first made from it and the variants made since, and the costs
+// and ticks edited, for this run only. A changed assessment starts the list again.
+class LocalVariants : public VariantHost {
+ public:
+  explicit LocalVariants(Form1& form) : form_(form) {}
+  advisor::CostTable costOverrides() const override { return costs_; }
+  void setCostOverrides(const advisor::CostTable& overrides) override { costs_ = overrides; }
+  AdvisorSettings advisorSettings() const override { return settings_; }
+  void setAdvisorSettings(const AdvisorSettings& settings) override { settings_ = settings; }
+  void addVariant(const std::string& name, const Session& walked) override;
+  std::vector<std::pair<std::string, const Session*>> variants() override;
 
-// "Find measures..." on pages 7.2 and 7.3: opens the advisor over the form's
-// assessment. "Apply as new variant" adds the variant to the host and shows
-// the comparison.
-void OpenAdvisor(Form1& form);
+ private:
+  void refresh();
+  Form1& form_;
+  advisor::CostTable costs_;
+  AdvisorSettings settings_;
+  std::vector<std::pair<std::string, Session>> list_;
+};
 
-// "Compare variants": opens (or brings forward and refreshes) the comparison
-// of the host's variants.
-void OpenComparison(Form1& form);
-// Brings an open comparison up to date with the host's variants; nothing when
-// none is open.
-void RefreshComparison(Form1& form);
+// The advisor and the comparison of a wizard, over the host handed to it,
+// which must outlive the launcher. "Find measures..." on pages 7.2 and 7.3
+// opens the advisor over the form's assessment; "Apply as new variant" adds
+// the variant to the host and shows the comparison.
+class AdvisorLauncher : public QObject {
+ public:
+  AdvisorLauncher(Form1& form, VariantHost& host);
+  VariantHost& host() { return host_; }
+
+  void openAdvisor();
+  // "Compare variants": opens (or brings forward and refreshes) the comparison
+  // of the host's variants.
+  void openComparison();
+  // Brings an open comparison up to date with the host's variants; nothing
+  // when none is open.
+  void refreshComparison();
+
+ private:
+  Form1& form_;
+  VariantHost& host_;
+};
 
 // The assessment with a set of measures applied, walked to its results.
 Session AdvisedVariant(const Session& walked, const advisor::Situation& now,

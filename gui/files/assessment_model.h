@@ -1,19 +1,12 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "core/document/assessment_file.h"
+#include "core/project/project.h"
 #include "core/session/session.h"
 
 namespace ostrel {
-
-// The "Project" data of a file; every field may be empty.
-struct ProjectData {
-  std::string Title, Client, Site, Engineer, Reference, Notes;
-  bool operator==(const ProjectData&) const = default;
-};
 
 // One design of the project ("As built"), with its own run of the wizard.
 struct VariantState {
@@ -32,18 +25,12 @@ struct VariantState {
 
 // What one wizard window holds: the project, its variants and the one shown.
 struct AssessmentModel {
-  ProjectData project;
+  // The project's data, costs, advisor settings, rules and file form. Its
+  // variants stay empty: the window holds each variant as a run of the
+  // wizard (`variants`), and FileText makes the whole project from them.
+  Project project;
   std::vector<VariantState> variants;
   std::size_t current = 0;
-  // Written with a "Variants" array even when there is one variant named
-  // "Assessment", because it was read or made that way.
-  bool variantsForm = false;
-  // The costs of measures for the advisor, kept as the file gave them.
-  std::optional<std::vector<ControlCosts>> costs;
-  // The targets and measures unticked in the advisor.
-  AdvisorSettings advisor;
-  // The rules every variant is computed by; each variant's session carries them.
-  Method method;
 
   VariantState& shown() { return variants[current]; }
   const VariantState& shown() const { return variants[current]; }

@@ -69,7 +69,8 @@ AssessmentWindow::AssessmentWindow(Form1& form, QObject* parent)
       model_(NewAssessment()),
       undo_(new QUndoStack(this)),
       menuBar_(new QMenuBar(&form)),
-      host_(std::make_unique<WindowVariantHost>(*this)) {
+      host_(std::make_unique<WindowVariantHost>(*this)),
+      advisor_(std::make_unique<AdvisorLauncher>(form, *host_)) {
   menuBar_->setObjectName(QStringLiteral("MenuBar"));
   form_.layout()->setMenuBar(menuBar_);
   model_.shown().session = form_.session();
@@ -91,7 +92,7 @@ AssessmentWindow::AssessmentWindow(Form1& form, QObject* parent)
   }
   connect(undo_, &QUndoStack::cleanChanged, this, &AssessmentWindow::refresh);
   // Every change, its undo and redo reach an open comparison of the variants.
-  connect(undo_, &QUndoStack::indexChanged, this, [this] { RefreshComparison(form_); });
+  connect(undo_, &QUndoStack::indexChanged, this, [this] { advisor_->refreshComparison(); });
   form_.installEventFilter(this);
   choosePath = [this](bool forSaving) {
     const QString filter = QStringLiteral("Ostrel assessments (*.ostrel);;All files (*)");
@@ -119,7 +120,6 @@ AssessmentWindow::AssessmentWindow(Form1& form, QObject* parent)
 }
 
 AssessmentWindow::~AssessmentWindow() {
-  if (&HostOf(form_) == host_.get()) SetVariantHost(form_, nullptr);
   form_.backToResults = nullptr;
 }
 
@@ -140,10 +140,11 @@ bool AssessmentWindow::isModified() const {
 QString AssessmentWindow::windowTitle() const {
   const QString file = path_.isEmpty() ? QStringLiteral("Untitled") : QFileInfo(path_).fileName();
   // Rules other than the original program's are in sight at all times.
-  const QString method = model_.method.isOriginal()
-                             ? QString()
-                             : QStringLiteral(" (method: %1)")
-                                   .arg(QString::fromStdString(MethodSummary(model_.method)));
+  const QString method =
+      model_.project.method.isOriginal()
+          ? QString()
+          : QStringLiteral(" (method: %1)")
+                .arg(QString::fromStdString(MethodSummary(model_.project.method)));
   return QStringLiteral("%1 [%2]%3%4 - Ostrel")
       .arg(file, QString::fromStdString(model_.shown().name),
            isModified() ? QStringLiteral("*") : QString(), method);
@@ -187,10 +188,10 @@ void AssessmentWindow::buildMenus() {
   file->addSeparator();
   add(file, QStringLiteral("ProjectData"), QStringLiteral("&Project Data..."), QKeySequence(),
       [this] {
-        if (auto edited = EditProjectData(&form_, model_.project)) setProject(*edited);
+        if (auto edited = EditProjectData(&form_, model_.project.data)) setProject(*edited);
       });
   add(file, QStringLiteral("Method"), QStringLiteral("&Method..."), QKeySequence(), [this] {
-    if (auto chosen = chooseMethod(model_.method)) setMethod(*chosen);
+    if (auto chosen = chooseMethod(model_.project.method)) setMethod(*chosen);
   });
   file->addSeparator();
   // The report of the whole file, also under "Report..." on pages 7.2 and 7.3.
@@ -279,7 +280,7 @@ void AssessmentWindow::rebuildVariantMenu() {
       add(QStringLiteral("DeleteVariant"), QStringLiteral("&Delete"), [this] { deleteVariant(); });
   deleteAction_->setEnabled(model_.variants.size() > 1);
   add(QStringLiteral("CompareVariants"), QStringLiteral("&Compare Variants..."),
-      [this] { OpenComparison(form_); });
+      [this] { advisor_->openComparison(); });
   variantMenu_->addSeparator();
   auto* group = new QActionGroup(variantMenu_);
   for (std::size_t i = 0; i < model_.variants.size(); ++i) {
@@ -320,7 +321,7 @@ void AssessmentWindow::refresh() {
   form_.setWindowTitle(windowTitle());
   const VariantState& v = model_.shown();
   for (QPushButton* b : backButtons_) b->setVisible(v.resultsReached);
-  RefreshComparison(form_);
+  advisor_->refreshComparison();
   emit changed();
 }
 
@@ -516,10 +517,9 @@ void AssessmentWindow::onInputChanged(const Session& before, const QString& cont
   // typed character does not redraw the tabs by itself.
   auto* tabs = form_.findChild<QTabWidget*>(QStringLiteral("SSTab1"));
   if (tabs && tabs->isTabEnabled(kResultsTab) != after.SSTab1.enabled[kResultsTab]) form_.sync();
-  const bool typed = control.startsWith(QLatin1String("Text"));
-  if (!typed) ++editRun_;
-  undo_->push(
-      new InputCommand(*this, model_.current, before, after, control, typed ? editRun_ : -1));
+  // A change of any other input ends a run of typing.
+  if (!TypedBoxNamed(control)) ++editRun_;
+  undo_->push(new InputCommand(*this, model_.current, before, after, control, editRun_));
 }
 
 void AssessmentWindow::showSession(std::size_t variant, const Session& s) {
@@ -579,7 +579,7 @@ bool AssessmentWindow::renameVariant(const QString& name) {
   AssessmentModel after = before;
   after.shown().name = name.trimmed().toStdString();
   if (after.shown().name == before.shown().name) return true;
-  after.variantsForm = true;
+  after.project.form.variantsKey = true;
   restoreModel(after);
   undo_->push(new ModelCommand(*this, before, after, QStringLiteral("Rename Variant")));
   return true;
@@ -605,19 +605,19 @@ void AssessmentWindow::switchVariant(std::size_t index) {
 }
 
 void AssessmentWindow::setProject(const ProjectData& project) {
-  if (project == model_.project) return;
+  if (project == model_.project.data) return;
   const AssessmentModel before = model();
   AssessmentModel after = before;
-  after.project = project;
-  model_.project = project;
+  after.project.data = project;
+  model_.project.data = project;
   undo_->push(new ModelCommand(*this, before, after, QStringLiteral("Project Data")));
 }
 
 void AssessmentWindow::setMethod(const Method& method) {
-  if (method == model_.method) return;
+  if (method == model_.project.method) return;
   const AssessmentModel before = model();
   AssessmentModel after = before;
-  after.method = method;
+  after.project.method = method;
   // Every variant by the same rules, its results computed again by them.
   for (VariantState& v : after.variants) ChangeMethod(v.session, method);
   restoreModel(after);
@@ -639,25 +639,25 @@ void AssessmentWindow::addVariant(const std::string& name, const Session& walked
   after.variants.insert(after.variants.begin() + static_cast<std::ptrdiff_t>(after.current) + 1,
                         std::move(v));
   ++after.current;
-  after.variantsForm = true;
+  after.project.form.variantsKey = true;
   restoreModel(after);
   undo_->push(new ModelCommand(*this, before, after, QStringLiteral("Apply Advised Variant")));
 }
 
-void AssessmentWindow::setCosts(std::optional<std::vector<ControlCosts>> costs) {
+void AssessmentWindow::setCosts(std::optional<CostTable> costs) {
   if (costs && costs->empty()) costs.reset();
   const AssessmentModel before = model();
   AssessmentModel after = before;
-  after.costs = std::move(costs);
-  model_.costs = after.costs;
+  after.project.costs = std::move(costs);
+  model_.project.costs = after.project.costs;
   undo_->push(new ModelCommand(*this, before, after, QStringLiteral("Costs of Measures")));
 }
 
 void AssessmentWindow::setAdvisorSettings(const AdvisorSettings& settings) {
   const AssessmentModel before = model();
   AssessmentModel after = before;
-  after.advisor = settings;
-  model_.advisor = settings;
+  after.project.advisor = settings;
+  model_.project.advisor = settings;
   undo_->push(new ModelCommand(*this, before, after, QStringLiteral("Advisor Settings")));
 }
 
@@ -683,9 +683,8 @@ std::optional<std::vector<std::pair<std::string, Session>>> AssessmentWindow::wa
 std::optional<report::Report> AssessmentWindow::report(QString* error) const {
   auto walked = walkedVariants(error);
   if (!walked) return std::nullopt;
-  const ProjectData& p = model_.project;
   report::ReportInput in;
-  in.project = {p.Title, p.Client, p.Site, p.Engineer, p.Reference, p.Notes};
+  in.project = model_.project.data;
   for (auto& [name, s] : *walked) in.variants.push_back({name, std::move(s)});
   in.date = ReportDate();
   return report::BuildReport(in);

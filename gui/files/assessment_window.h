@@ -24,6 +24,7 @@ class QWidget;
 
 namespace ostrel {
 
+class AdvisorLauncher;
 class Form1;
 class VariantHost;
 
@@ -73,7 +74,7 @@ class AssessmentWindow : public QObject {
   void addVariant(const std::string& name, const Session& walked);
   // The advisor's costs of this assessment, saved under "Costs"; nothing or an
   // empty list for none.
-  void setCosts(std::optional<std::vector<ControlCosts>> costs);
+  void setCosts(std::optional<CostTable> costs);
   // The targets and measures unticked in the advisor, saved under "Advisor".
   void setAdvisorSettings(const AdvisorSettings& settings);
 
@@ -85,8 +86,9 @@ class AssessmentWindow : public QObject {
   // The report of the project and every variant, dated today; nothing when a
   // variant has no results, with the reason in `error`.
   std::optional<report::Report> report(QString* error = nullptr) const;
-  // The advisor's view of this window (SetVariantHost).
+  // The advisor's view of this window, and the advisor and comparison over it.
   VariantHost& variantHost() { return *host_; }
+  AdvisorLauncher& advisorLauncher() { return *advisor_; }
 
   // The report of the whole file: "Export PDF..." (the path asked by
   // choosePath unless given), "Print Preview..." and "Print...". Failures are
@@ -154,6 +156,7 @@ class AssessmentWindow : public QObject {
   QAction* deleteAction_ = nullptr;
   std::vector<QPushButton*> backButtons_;
   std::unique_ptr<VariantHost> host_;
+  std::unique_ptr<AdvisorLauncher> advisor_;  // over host_, so gone before it
   int editRun_ = 0;
   bool restoring_ = false;
   bool ending_ = false;

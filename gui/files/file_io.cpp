@@ -3,7 +3,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <array>
 #include <utility>
 #include <variant>
 
@@ -14,17 +13,6 @@ namespace ostrel {
 
 namespace {
 
-constexpr std::array<
-    std::pair<std::optional<std::string> ProjectInfo::*, std::string ProjectData::*>, 6>
-    kProjectFields{{
-        {&ProjectInfo::Title, &ProjectData::Title},
-        {&ProjectInfo::Client, &ProjectData::Client},
-        {&ProjectInfo::Site, &ProjectData::Site},
-        {&ProjectInfo::Engineer, &ProjectData::Engineer},
-        {&ProjectInfo::Reference, &ProjectData::Reference},
-        {&ProjectInfo::Notes, &ProjectData::Notes},
-    }};
-
 // The window holds typed numbers with the user's decimal separator.
 template <class F>
 void ForEachTypedText(Session& s, F f) {
@@ -34,13 +22,8 @@ void ForEachTypedText(Session& s, F f) {
   f(s.Text7);
 }
 
-AssessmentModel ModelOf(const AssessmentFile& file, char separator) {
+AssessmentModel ModelOf(Project file, char separator) {
   AssessmentModel m;
-  if (file.project) {
-    for (const auto& [info, data] : kProjectFields) {
-      if (const auto& value = (*file.project).*info) m.project.*data = *value;
-    }
-  }
   for (const Variant& v : file.variants) {
     VariantState state;
     state.name = v.name;
@@ -51,10 +34,10 @@ AssessmentModel ModelOf(const AssessmentFile& file, char separator) {
     state.walkPending = true;
     m.variants.push_back(std::move(state));
   }
-  m.variantsForm = file.hasVariantsKey;
-  m.costs = file.costs;
-  m.advisor = file.advisor;
-  m.method = file.method;
+  file.variants.clear();
+  // The window saves the project data it shows, which leaves out empty entries.
+  file.dropEmptyProjectEntries();
+  m.project = std::move(file);
   return m;
 }
 
@@ -74,25 +57,13 @@ LoadResult Load(const QString& path, char decimalSeparator) {
     r.error = QStringLiteral("Cannot open \"%1\": %2").arg(name, QString::fromStdString(*error));
     return r;
   }
-  r.model = ModelOf(std::get<AssessmentFile>(read), decimalSeparator);
+  r.model = ModelOf(std::get<Project>(std::move(read)), decimalSeparator);
   return r;
 }
 
 std::string FileText(const AssessmentModel& m, char decimalSeparator) {
-  AssessmentFile file;
-  file.format = AssessmentFile::kFormat;
-  ProjectInfo project;
-  bool anyProject = false;
-  for (const auto& [info, data] : kProjectFields) {
-    if ((m.project.*data).empty()) continue;
-    project.*info = m.project.*data;
-    anyProject = true;
-  }
-  if (anyProject) file.project = project;
-  file.costs = m.costs;
-  file.advisor = m.advisor;
-  file.method = m.method;
-  file.hasVariantsKey = m.variantsForm;
+  Project file = m.project;
+  file.form.format = Project::kFormat;
   for (const VariantState& v : m.variants) {
     Session s = v.session;
     ForEachTypedText(s, [&](std::string& t) { t = TextForFile(t, decimalSeparator); });

@@ -12,13 +12,21 @@ namespace {
 constexpr int kTypedTextId = 1;
 }
 
+std::optional<int> TypedBoxNamed(const QString& control) {
+  const std::string name = control.toStdString();
+  for (int box = 0; box < kTypedBoxCount; ++box) {
+    if (TypedBoxName(box) == name) return box;
+  }
+  return std::nullopt;
+}
+
 InputCommand::InputCommand(AssessmentWindow& window, std::size_t variant, Session before,
                            Session after, const QString& control, int editRun)
     : window_(window),
       variant_(variant),
       before_(std::move(before)),
       after_(std::move(after)),
-      control_(control),
+      typedBox_(TypedBoxNamed(control)),
       editRun_(editRun) {
   // "Undo Height", never "Undo Text1(0)".
   const std::string caption = catalogue::ChangeCaption(control.toStdString());
@@ -37,12 +45,12 @@ void InputCommand::redo() {
 }
 
 int InputCommand::id() const {
-  return editRun_ < 0 ? -1 : kTypedTextId;
+  return typedBox_ ? kTypedTextId : -1;
 }
 
 bool InputCommand::mergeWith(const QUndoCommand* other) {
   const auto* o = static_cast<const InputCommand*>(other);
-  if (o->editRun_ != editRun_ || o->control_ != control_ || o->variant_ != variant_) return false;
+  if (o->typedBox_ != typedBox_ || o->editRun_ != editRun_ || o->variant_ != variant_) return false;
   after_ = o->after_;
   return true;
 }

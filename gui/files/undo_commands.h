@@ -3,6 +3,7 @@
 #include <QString>
 #include <QUndoCommand>
 #include <cstddef>
+#include <optional>
 
 #include "core/session/session.h"
 #include "gui/files/assessment_model.h"
@@ -11,8 +12,13 @@ namespace ostrel {
 
 class AssessmentWindow;
 
+// The typed box (its index, as TypedBoxName gives its name) a control name
+// reported by the wizard stands for; nothing for any other input.
+std::optional<int> TypedBoxNamed(const QString& control);
+
 // One change of an input of one variant, as the session before and after it.
-// Keystrokes in one box merge into one change until the box is left.
+// Keystrokes in one typed box merge into one change until the box is left
+// (`editRun` counts the leavings).
 class InputCommand : public QUndoCommand {
  public:
   InputCommand(AssessmentWindow& window, std::size_t variant, Session before, Session after,
@@ -26,8 +32,8 @@ class InputCommand : public QUndoCommand {
   AssessmentWindow& window_;
   std::size_t variant_;
   Session before_, after_;
-  QString control_;
-  int editRun_;  // -1 for a change that never merges
+  std::optional<int> typedBox_;  // changes of other inputs never merge
+  int editRun_;
   bool done_ = true;
 };
 

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/document/assessment_file.h"
+#include "core/project/project.h"
 #include "gui/advisor/advisor_launcher.h"
 
 namespace ostrel {
@@ -29,9 +29,5 @@ class WindowVariantHost : public VariantHost {
   AssessmentWindow& window_;
   std::vector<std::pair<std::string, Session>> walked_;
 };
-
-// The file's "Costs" as a cost table and back, in catalogue order.
-advisor::CostTable CostTableOf(const std::vector<ControlCosts>& costs);
-std::vector<ControlCosts> ControlCostsOf(const advisor::CostTable& table);
 
 }  // namespace ostrel

@@ -10,7 +10,6 @@
 #include "core/advisor/dominant_components.h"
 #include "core/display/result_rows.h"
 #include "core/session/buttons.h"
-#include "gui/advisor/advisor_launcher.h"
 #include "gui/results/page_printer.h"
 #include "gui/widgets/value_cells.h"
 #include "gui/wizard/form1.h"
@@ -101,7 +100,6 @@ void AddRiskPageFoot(Form1& form, QWidget* page, QBoxLayout* layout, const RiskP
   QHBoxLayout* row = BottomRow(date, backTo, print, back, next);
   QPushButton* find = form.addButton(Indexed("FindMeasures", foot.dateIndex),
                                      QStringLiteral("Find measures..."), page);
-  QObject::connect(find, &QPushButton::clicked, &form, [&form] { OpenAdvisor(form); });
   row->insertWidget(row->indexOf(backTo), find);
   // The report of the whole file; the file's window gives it its menu and shows it.
   QPushButton* report =

@@ -39,10 +39,10 @@ void AddRiskSigns(Form1& form, QGridLayout* table, int gridRow, const QString& p
 void PlaceRiskValue(QGridLayout* table, const ValueTriple& value, int gridRow, int column);
 
 // The last row of a risk page: the date (Label53(`dateIndex`)), "Find
-// measures..." (FindMeasures(`dateIndex`)), which opens the advisor, "Report..."
-// (Report(`dateIndex`), hidden until a file's window gives it its menu), the "Back
-// to ..." button, "Print" and the buttons `back` and `next`, which printing
-// hides, added at the end of `layout`. The session shows or hides "Back to ...".
+// measures..." (FindMeasures(`dateIndex`), which the advisor's launcher opens the advisor by),
+// "Report..." (Report(`dateIndex`), hidden until a file's window gives it its menu), the "Back to
+// ..." button, "Print" and the buttons `back` and `next`, which printing hides, added at the end of
+// `layout`. The session shows or hides "Back to ...".
 struct RiskPageFoot {
   int dateIndex;
   Button backTo;

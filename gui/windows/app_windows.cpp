@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 
-#include "gui/advisor/advisor_launcher.h"
 #include "gui/files/assessment_window.h"
 #include "gui/results/result_pages.h"
 #include "gui/widgets/fit_to_screen.h"
@@ -43,7 +42,6 @@ Form1& AppWindows::wizard() {
   wizard_ = std::make_unique<Form1>(MakeResultPages(), boxes_);
   if (size_ == WizardSize::kWithinScreen) FitToScreen(wizard_.get());
   files_ = std::make_unique<AssessmentWindow>(*wizard_);
-  SetVariantHost(*wizard_, &files_->variantHost());
   // Until the wizard exists there is nothing to save, so the title window
   // needs the question only from now on.
   files_->guardClose(title_.get());

@@ -3,7 +3,6 @@
 #include <QtTest>
 #include <memory>
 
-#include "gui/advisor/advisor_launcher.h"
 #include "gui/files/assessment_window.h"
 #include "gui/results/result_pages.h"
 #include "gui/wizard/form1.h"
@@ -15,7 +14,6 @@ namespace ostrel::ui_test {
 struct Window {
   Window() : form(std::make_unique<Form1>(MakeResultPages(), &boxes)), files(*form) {
     QObject::connect(form.get(), &Form1::exitRequested, &files, &AssessmentWindow::requestExit);
-    SetVariantHost(*form, &files.variantHost());
     form->show();
     if (!QTest::qWaitForWindowExposed(form.get())) qWarning("the wizard is not exposed");
   }

@@ -190,6 +190,8 @@ Wizard::Wizard(WithResultPages results) {
     results.printer = std::move(scripted);
   }
   form = std::make_unique<Form1>(MakeResultPages(std::move(results.printer)), &boxes);
+  host = std::make_unique<LocalVariants>(*form);
+  advisor = std::make_unique<AdvisorLauncher>(*form, *host);
   showWindow();
 }
 

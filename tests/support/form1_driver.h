@@ -15,6 +15,7 @@
 
 #include "core/record/assessment.h"
 #include "core/session/buttons.h"
+#include "gui/advisor/advisor_launcher.h"
 #include "gui/results/page_printer.h"
 #include "gui/wizard/form1.h"
 #include "tests/support/recording_boxes.h"
@@ -48,6 +49,9 @@ struct Wizard {
   RecordingBoxes boxes;
   std::unique_ptr<Form1> form;
   ScriptedPrinter* printer = nullptr;  // the stand-in of WithResultPages{}
+  // With the result pages: the advisor over a host of this run only.
+  std::unique_ptr<LocalVariants> host;
+  std::unique_ptr<AdvisorLauncher> advisor;
   bool exposed = false;
   QString walkProblem;  // why walkTo stopped
   Form1& operator*() { return *form; }

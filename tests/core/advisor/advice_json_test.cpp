@@ -112,8 +112,25 @@ INSTANTIATE_TEST_SUITE_P(
                                 R"(costs: "Option12": expected an array of 3 costs of 0 or more)"},
                       CostsCase{R"({"Option12": [0, "1", 2]})",
                                 R"(costs: "Option12": expected an array of 3 costs of 0 or more)"},
+                      // The fault of the first key in byte order, wherever it stands.
+                      CostsCase{R"({"Zeta": 1, "Option12": [0, -1, 2]})",
+                                R"(costs: "Option12": expected an array of 3 costs of 0 or more)"},
+                      CostsCase{R"({"Option11": [0, 1, 2, 3, 4], "Option11": [0, 1, 2, 3, 4]})",
+                                R"(costs: "Option11" is given twice)"},
                       CostsCase{R"([1, 2])", "the costs are not a JSON object"},
                       CostsCase{R"({"Option11": )", "the costs are not valid JSON"}));
+
+// A file may keep costs of any option group; the search takes only the
+// measures' and refuses the file's costs otherwise, taking none of them.
+TEST(AdviceJson, FileCostsTakenOnlyForMeasures) {
+  CostTable costs = DefaultCosts();
+  EXPECT_EQ(TakeCosts({{"Option11", {0, 1, 2, 3, 4}}, {"Option6", {1, 2, 3}}}, costs),
+            R"(costs: "Option6" is not a measure)");
+  EXPECT_EQ(costs, DefaultCosts());
+  EXPECT_FALSE(TakeCosts({{"Option11", {0, 1, 2, 3, 4}}}, costs));
+  EXPECT_EQ(costs.at("Option11"), (std::vector<double>{0, 1, 2, 3, 4}));
+  EXPECT_EQ(costs.at("Option13"), DefaultCosts().at("Option13"));
+}
 
 TEST(AdviceJson, ReadTargets) {
   std::vector<int> t;

@@ -17,13 +17,13 @@ std::string Refusal(std::string_view text) {
   return message ? *message : "(accepted)";
 }
 
-AssessmentFile Accepted(std::string_view text) {
+Project Accepted(std::string_view text) {
   auto read = ReadAssessmentFile(text);
   if (const auto* message = std::get_if<std::string>(&read)) {
     ADD_FAILURE() << "refused: " << *message;
     return {};
   }
-  return std::get<AssessmentFile>(std::move(read));
+  return std::get<Project>(std::move(read));
 }
 
 struct RefusedCase {
@@ -99,11 +99,11 @@ TEST(AssessmentFileRead, RefusedFilesNameTheKey) {
 }
 
 TEST(AssessmentFileRead, TodaysDocumentIsOneVariantNamedAssessment) {
-  const AssessmentFile f = Accepted(
+  const Project f = Accepted(
       "\xEF\xBB\xBF{\"Option6\": 2, \"Text1\": [\"abc\", \"1\", \"2\", \"3\", \"4\", "
       "\"5\", \"6\", \"7\"], \"HScroll4\": 400}");
   ASSERT_EQ(f.variants.size(), 1u);
-  EXPECT_FALSE(f.hasVariantsKey);
+  EXPECT_FALSE(f.form.variantsKey);
   EXPECT_EQ(f.variants[0].name, "Assessment");
   const VariantInputs& in = f.variants[0].inputs;
   // A box text that its press would refuse is kept for the user to mend.
@@ -116,7 +116,7 @@ TEST(AssessmentFileRead, TodaysDocumentIsOneVariantNamedAssessment) {
 }
 
 TEST(AssessmentFileRead, VariantsKeepTheirOrder) {
-  const AssessmentFile f = Accepted(
+  const Project f = Accepted(
       R"({"Format": 1, "Variants": [{"Name": "Z"}, {"Name": "As built", "Check2": false}, {"Name": "B"}]})");
   ASSERT_EQ(f.variants.size(), 3u);
   EXPECT_EQ(f.variants[0].name, "Z");
@@ -137,6 +137,8 @@ TEST(AssessmentFileWrite, CanonicalFilesRoundTrip) {
       "  \"Costs\": {\n    \"Option11\": [\n      0,\n      8,\n      10.5,\n      14,\n      20\n"
       "    ],\n    \"Check3\": [\n      1,\n      1,\n      0.1\n    ]\n  }\n}\n",
       "{\n  \"Project\": {}\n}\n",
+      // An entry given empty stays.
+      "{\n  \"Project\": {\n    \"Title\": \"\",\n    \"Site\": \"Hill\"\n  }\n}\n",
       "{\n  \"Variants\": [\n    {\n      \"Name\": \"A\"\n    }\n  ],\n  \"Advisor\": {\n"
       "    \"Targets\": [\n      \"R4\",\n      \"Rj43\"\n    ],\n    \"Measures\": [\n"
       "      \"Check3\",\n      \"Option27\"\n    ]\n  }\n}\n",
@@ -147,7 +149,7 @@ TEST(AssessmentFileWrite, CanonicalFilesRoundTrip) {
 }
 
 TEST(AssessmentFileWrite, CostsInCatalogueOrderAndFormatAlwaysCurrent) {
-  AssessmentFile f = Accepted(R"({"Format": 1, "Costs": {"Check3": [1, 1, 1], "Check2": [2]}})");
+  Project f = Accepted(R"({"Format": 1, "Costs": {"Check3": [1, 1, 1], "Check2": [2]}})");
   EXPECT_EQ(WriteAssessmentFile(f),
             "{\n  \"Format\": 1,\n  \"Costs\": {\n    \"Check2\": [\n      2\n    ],\n"
             "    \"Check3\": [\n      1,\n      1,\n      1\n    ]\n  }\n}\n");
@@ -158,7 +160,7 @@ TEST(AssessmentFileWrite, CostsInCatalogueOrderAndFormatAlwaysCurrent) {
 // Option26, Option13, Option11, Option12, Option27 ... Option29, Option7,
 // Option9, Option10); with nothing unticked it is left out.
 TEST(AssessmentFileWrite, AdvisorAfterCostsInTheAdvisorsOrder) {
-  const AssessmentFile f = Accepted(
+  const Project f = Accepted(
       R"({"Advisor": {"Measures": ["Option7", "Check3", "Option11"], "Targets": ["Rj41", "R4"]},
           "Costs": {"Check2": [2]}})");
   EXPECT_EQ(f.advisor.targets, (std::vector<std::string>{"R4", "Rj41"}));
@@ -169,7 +171,7 @@ TEST(AssessmentFileWrite, AdvisorAfterCostsInTheAdvisorsOrder) {
             "      \"Check3\",\n      \"Option11\",\n      \"Option7\"\n    ]\n  }\n}\n");
   for (const char* empty :
        {R"({"Advisor": {}})", R"({"Advisor": {"Targets": [], "Measures": []}})"}) {
-    const AssessmentFile nothing = Accepted(empty);
+    const Project nothing = Accepted(empty);
     EXPECT_TRUE(nothing.advisor.empty()) << empty;
     EXPECT_EQ(WriteAssessmentFile(nothing), "{}\n") << empty;
   }
@@ -177,7 +179,7 @@ TEST(AssessmentFileWrite, AdvisorAfterCostsInTheAdvisorsOrder) {
 
 // A single variant with a name of its own needs the form with "Variants".
 TEST(AssessmentFileWrite, RenamedSingleVariantWritesVariants) {
-  AssessmentFile f = Accepted("{}");
+  Project f = Accepted("{}");
   f.variants[0].name = "As built";
   EXPECT_EQ(WriteAssessmentFile(f),
             "{\n  \"Variants\": [\n    {\n      \"Name\": \"As built\"\n    }\n  ]\n}\n");
@@ -189,7 +191,7 @@ TEST(AssessmentFileWrite, SessionInputsRoundTrip) {
   StartSession(s);
   ASSERT_FALSE(ApplyDocument(s, R"({"Option99": 2, "Option6": 1, "Option36": 1, "Text7": "35",
                                     "HScroll4": 400, "Check2": false, "Check3": [true, false, true]})"));
-  AssessmentFile f;
+  Project f;
   f.variants.push_back({"Assessment", InputsOf(s)});
   const std::string text = WriteAssessmentFile(f);
   Session again;

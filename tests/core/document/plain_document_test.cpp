@@ -92,9 +92,8 @@ TEST(PlainDocument, ReadsAsTheFullReaderOrLeavesTheDocumentToIt) {
     if (const auto* message = std::get_if<std::string>(&file)) {
       EXPECT_EQ(e.error.value_or("(accepted)"), *message) << c.text.substr(0, 80);
     } else {
-      EXPECT_EQ(Described(e),
-                Described(Evaluate(std::get<AssessmentFile>(file).variants.front().inputs,
-                                   std::get<AssessmentFile>(file).method)))
+      EXPECT_EQ(Described(e), Described(Evaluate(std::get<Project>(file).variants.front().inputs,
+                                                 std::get<Project>(file).method)))
           << c.text.substr(0, 80);
     }
   }

@@ -184,15 +184,15 @@ TEST(MethodRules, FileKey) {
       EXPECT_EQ(*error, c.error);
       continue;
     }
-    const auto* file = std::get_if<AssessmentFile>(&read);
+    const auto* file = std::get_if<Project>(&read);
     ASSERT_TRUE(file) << std::get<std::string>(read);
     EXPECT_EQ(MethodSummary(file->method), c.summary);
     // Written back with every rule named, or not at all for the original rules.
     const std::string written = WriteAssessmentFile(*file);
     EXPECT_EQ(written.find("\"Method\"") != std::string::npos, !file->method.isOriginal());
     const auto again = ReadAssessmentFile(written);
-    ASSERT_TRUE(std::holds_alternative<AssessmentFile>(again));
-    EXPECT_EQ(std::get<AssessmentFile>(again).method, file->method);
+    ASSERT_TRUE(std::holds_alternative<Project>(again));
+    EXPECT_EQ(std::get<Project>(again).method, file->method);
   }
 }
 

@@ -236,7 +236,7 @@ class AdvisorDialogTest : public QObject {
     QTRY_VERIFY(answers.count() == 1 && !dialog->searching());
     advisor::CostTable expected{{"Option11", {0, 8, 11.5, 14, 20}}};
     QCOMPARE(dialog->costOverrides(), expected);
-    QCOMPARE(HostOf(*w.form).costOverrides(), expected);
+    QCOMPARE(w.advisor->host().costOverrides(), expected);
     QCOMPARE(dialog->request().costs.at("Option11")[2], 11.5);
 
     lps->child(1)->setText(2, QStringLiteral("cheap"));
@@ -322,7 +322,7 @@ class AdvisorDialogTest : public QObject {
     const AdvisorSettings edited{{"Rj21", "Rj43"}, {"Option11", "Option27"}};
     QCOMPARE(dialog->unticked(), edited);
     // Without a window the run keeps them for the next opening.
-    QCOMPARE(HostOf(*w.form).advisorSettings(), edited);
+    QCOMPARE(w.advisor->host().advisorSettings(), edited);
     QTRY_VERIFY(!dialog->searching());
     dialog->close();
   }

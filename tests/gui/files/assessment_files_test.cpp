@@ -154,6 +154,32 @@ class AssessmentFilesTest : public QObject {
              QByteArray::fromStdString(RecordJson(w.form->session().record) + "\n"));
   }
 
+  // The window saves the project data it shows, leaving out entries given
+  // empty (and "Project" when nothing is left); the calculator keeps the file's own.
+  void emptyProjectEntries_data() {
+    QTest::addColumn<QByteArray>("project");
+    QTest::addColumn<QByteArray>("byWindow");  // the "Project" the window writes, or empty
+    QTest::newRow("one empty entry") << QByteArray(R"({"Title": "", "Site": "Hill"})")
+                                     << QByteArray("\"Project\": {\n    \"Site\": \"Hill\"\n  },");
+    QTest::newRow("only empty entries") << QByteArray(R"({"Title": ""})") << QByteArray();
+  }
+  void emptyProjectEntries() {
+    QFETCH(QByteArray, project);
+    QFETCH(QByteArray, byWindow);
+    WriteAll(at("in.ostrel"), R"({"Format": 1, "Project": )" + project + R"(, "Option6": 1})");
+    Window w;
+    QVERIFY(w.files.openPath(at("in.ostrel")));
+    QVERIFY(w.files.saveTo(at("window.ostrel")));
+    const QByteArray saved = ReadAll(at("window.ostrel"));
+    if (byWindow.isEmpty()) {
+      QVERIFY(!saved.contains("\"Project\""));
+    } else {
+      QVERIFY(saved.contains(byWindow));
+    }
+    QCOMPARE(Calculator({"--save", at("calc.ostrel"), at("in.ostrel")}), QByteArray());
+    QVERIFY(ReadAll(at("calc.ostrel")).contains("\"Title\": \"\""));
+  }
+
   // A refused file changes nothing in the window: not the boxes, the page,
   // the file name or the modified mark.
   void refusedFileLeavesTheWindowUntouched() {
@@ -320,6 +346,34 @@ class AssessmentFilesTest : public QObject {
     QCOMPARE(CurrentPage(f), QStringLiteral("2"));
     QCOMPARE(Selected(f.session(), "Option1"), start == 0 ? 1 : 0);
     QVERIFY(f.windowTitle().endsWith(QStringLiteral("]* - Ostrel")));
+  }
+
+  // Changes of one typed box are one step until the box is left; a change of
+  // another box is a step of its own, however close the two boxes' names.
+  void typedChangesMergeByTheirBox() {
+    Window w;
+    QUndoStack& undo = w.files.undoStack();
+    const auto set = [&](const char* name, const char* text) {
+      auto* box = Find<QLineEdit>(w.form.get(), QString::fromLatin1(name));
+      QVERIFY(box);
+      box->setText(QString::fromLatin1(text));
+    };
+    set("Text1(1)", "5");
+    set("Text1(1)", "56");
+    QCOMPARE(undo.count(), 1);
+    QCOMPARE(undo.undoText(), QStringLiteral("Width"));
+    set("Text1(2)", "7");
+    set("Text1(2)", "78");
+    QCOMPARE(undo.count(), 2);
+    QCOMPARE(undo.undoText(), QStringLiteral("Length"));
+    emit Find<QLineEdit>(w.form.get(), "Text1(2)")->editingFinished();
+    set("Text1(2)", "789");
+    QCOMPARE(undo.count(), 3);
+    undo.undo();
+    QCOMPARE(Find<QLineEdit>(w.form.get(), "Text1(2)")->text(), QStringLiteral("78"));
+    undo.undo();
+    QCOMPARE(Find<QLineEdit>(w.form.get(), "Text1(1)")->text(), QStringLiteral("56"));
+    QCOMPARE(Find<QLineEdit>(w.form.get(), "Text1(2)")->text(), QStringLiteral("0"));
   }
 
   // Variants: each change is one step to undo; the title names the variant.
@@ -582,22 +636,22 @@ class AssessmentFilesTest : public QObject {
     QVERIFY(w.files.saveTo(at("advised.ostrel")));
     const QByteArray saved = ReadAll(at("advised.ostrel"));
     const auto file = ReadAssessmentFile(saved.toStdString());
-    QVERIFY(std::holds_alternative<AssessmentFile>(file));
-    QCOMPARE(std::get<AssessmentFile>(file).variants.size(), std::size_t{2});
+    QVERIFY(std::holds_alternative<Project>(file));
+    QCOMPARE(std::get<Project>(file).variants.size(), std::size_t{2});
     QCOMPARE(Calculator({"--json", "--variant", name, at("advised.ostrel")}),
              QByteArray::fromStdString(RecordJson(w.form->session().record) + "\n"));
     QVERIFY(w.form->session().record.R1 < Evaluate(kThreeLines).session.record.R1);
 
     // The costs edited for the advisor go with the file.
     const advisor::CostTable costs{{"Option11", {0, 8, 10, 14, 21}}};
-    HostOf(*w.form).setCostOverrides(costs);
+    w.files.variantHost().setCostOverrides(costs);
     QVERIFY(w.files.isModified());
-    QCOMPARE(HostOf(*w.form).costOverrides(), costs);
+    QCOMPARE(w.files.variantHost().costOverrides(), costs);
     QVERIFY(w.files.saveTo(at("costs.ostrel")));
     const auto savedCosts = nlohmann::json::parse(ReadAll(at("costs.ostrel")).toStdString());
     QCOMPARE(savedCosts["Costs"].dump(), std::string(R"({"Option11":[0,8,10,14,21]})"));
     w.files.undoStack().undo();
-    QCOMPARE(HostOf(*w.form).costOverrides(), advisor::CostTable{});
+    QCOMPARE(w.files.variantHost().costOverrides(), advisor::CostTable{});
 
     w.files.undoStack().undo();
     QCOMPARE(w.files.model().variants.size(), std::size_t{1});

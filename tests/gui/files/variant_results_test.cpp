@@ -160,7 +160,7 @@ class VariantResultsTest : public QObject {
     QFile f(file_);
     QVERIFY(f.open(QIODevice::ReadOnly));
     const auto read = ReadAssessmentFile(f.readAll().toStdString());
-    const auto* file = std::get_if<AssessmentFile>(&read);
+    const auto* file = std::get_if<Project>(&read);
     QVERIFY(file);
     QCOMPARE(file->variants.size(), std::size_t{2});
     for (const auto& v : file->variants) inputs_[v.name] = v.inputs;
@@ -208,7 +208,7 @@ class VariantResultsTest : public QObject {
 
     Window w;
     QVERIFY(w.files.openPath(file_));
-    OpenComparison(*w.form);
+    w.files.advisorLauncher().openComparison();
     auto* comparison =
         w.form->findChild<CompareVariantsDialog*>(QStringLiteral("CompareVariantsDialog"));
     QVERIFY(comparison);
@@ -277,7 +277,7 @@ class VariantResultsTest : public QObject {
     QVERIFY(ResultTexts(*w.form) != before);
 
     w.files.undoStack().undo();
-    QCOMPARE(w.files.model().method, Method{});
+    QCOMPARE(w.files.model().project.method, Method{});
     QVERIFY(!w.form->windowTitle().contains(QStringLiteral("(method:")));
     QCOMPARE(Difference(ResultTexts(*w.form), before), QString());
   }

@@ -463,7 +463,7 @@ class SmallWindowTest : public QObject {
       problem = CheckOpened([&] { ClickInView(*w.form, QStringLiteral("FindMeasures(0)")); },
                             [&] { return w->findChild<AdvisorDialog*>(); });
     } else if (dialog == "comparison") {
-      problem = CheckOpened([&] { OpenComparison(*w.form); },
+      problem = CheckOpened([&] { w.advisor->openComparison(); },
                             [&] { return w->findChild<CompareVariantsDialog*>(); });
     } else if (dialog == "project data") {
       problem = CheckOpened([&] { EditProjectData(w.form.get(), ProjectData{}); }, modal);
