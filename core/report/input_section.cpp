@@ -105,8 +105,9 @@ void AddPageGroups(Table& t, const Session& s, std::string_view page) {
   }
 }
 
+// A page's table under the page's caption, as its tab shows it.
 void AddTable(Section& section, std::string_view page, Table t) {
-  section.blocks.emplace_back(Heading{std::string(page), 2});
+  section.blocks.emplace_back(Heading{std::string(FindPage(page)->caption), 2});
   section.blocks.emplace_back(std::move(t));
 }
 
@@ -160,18 +161,18 @@ void StructurePages(Section& section, const Session& s, const Choices& c) {
   AddGroup(basic, s, catalogue::kAdjacentExistsGroup);
   AddGroup(basic, s, catalogue::kStructureShapeGroup, "Shape of the basic structure");
   AddDimensions(basic, a, BasicDimensions(c.structureShape));
-  AddTable(section, "1.1. Basic structure", std::move(basic));
+  AddTable(section, "1.1", std::move(basic));
 
   if (a.AdjExists) {
     Table adjacent = InputTable();
     AddGroup(adjacent, s, catalogue::kAdjacentShapeGroup, "Shape of the adjacent structure");
     AddDimensions(adjacent, a, AdjacentDimensions(c.adjacentShape));
-    AddTable(section, "1.2. Adjacent structure", std::move(adjacent));
+    AddTable(section, "1.2", std::move(adjacent));
   }
 
   Table attributes = InputTable();
   AddPageGroups(attributes, s, "2");
-  AddTable(section, "2. Structure's Attributes", std::move(attributes));
+  AddTable(section, "2", std::move(attributes));
 }
 
 // The Ng in use and where it came from.
@@ -199,7 +200,7 @@ void EnvironmentPage(Section& section, const Session& s, const Choices& c) {
   AddGroup(t, s, catalogue::kEnvironmentGroup);
   AddGroup(t, s, catalogue::kNgSourceGroup);
   t.rows.push_back(NgRow(s.record, c));
-  AddTable(section, "3. Environmental Influences", std::move(t));
+  AddTable(section, "3", std::move(t));
 }
 
 struct LineFields {
@@ -215,8 +216,7 @@ constexpr std::array<LineFields, 3> kLineFields{{
     {&Assessment::Lcc3, &Assessment::ro3, &Assessment::Hc3, &Assessment::Rs3},
 }};
 
-constexpr std::array<std::string_view, 3> kLinePages{"4.1. Power Line", "4.2. Power Line 2",
-                                                     "4.3. Telecommunication Line"};
+constexpr std::array<std::string_view, 3> kLinePages{"4.1", "4.2", "4.3"};
 constexpr std::array<std::string_view, 3> kLineNames{"Power line 1", "Power line 2",
                                                      "The telecommunication line"};
 
@@ -232,7 +232,7 @@ void LinePage(Section& section, const Session& s, const catalogue::LineControls&
   const std::size_t i = static_cast<std::size_t>(l.line - 1);
   const std::string digit = std::to_string(l.line);
   if (!present) {
-    section.blocks.emplace_back(Heading{std::string(kLinePages[i]), 2});
+    section.blocks.emplace_back(Heading{std::string(FindPage(kLinePages[i])->caption), 2});
     section.blocks.emplace_back(Paragraph{std::string(kLineNames[i]) +
                                           " is absent: it has no collection areas, no "
                                           "dangerous events and no risks of its own."});
@@ -271,7 +271,7 @@ void LinePages(Section& section, const Session& s, const Choices& c) {
   const int services = ScrollValue(s, catalogue::kOtherServicesBar);
   ScrollRow(other, catalogue::kOtherServicesBar, "", services, "");
   other.rows.back()[3].text = std::to_string(services);
-  AddTable(section, "4.4. Other Services", std::move(other));
+  AddTable(section, "4.4", std::move(other));
 }
 
 void ProtectionPage(Section& section, const Session& s, const Choices& c) {
@@ -298,24 +298,14 @@ void ProtectionPage(Section& section, const Session& s, const Choices& c) {
        {catalogue::kSpdGroup, catalogue::kLpsGroup, catalogue::kFireProtectionGroup}) {
     AddGroup(t, s, g);
   }
-  AddTable(section, "5. Protection Measures", std::move(t));
+  AddTable(section, "5", std::move(t));
 }
 
 void LossPages(Section& section, const Session& s) {
-  struct Page {
-    std::string_view page;
-    std::string_view caption;
-  };
-  const Page pages[] = {
-      {"6.1", "6.1. Type 1 - Loss of human life"},
-      {"6.2", "6.2. Type 2 - Loss of essential public services"},
-      {"6.3", "6.3. Type 3 - Loss of cultural heritage"},
-      {"6.4", "6.4. Type 4 - Economic loss"},
-  };
-  for (const Page& p : pages) {
+  for (const Page& p : PagesOf(TabSetId::kLosses)) {
     Table t = InputTable();
     AddPageGroups(t, s, p.page);
-    AddTable(section, p.caption, std::move(t));
+    AddTable(section, p.page, std::move(t));
   }
 }
 

@@ -77,6 +77,11 @@ const TabSet& TabsOf(const Session& s, TabSetId set) {
   return TabsOf(const_cast<Session&>(s), set);
 }
 
+const Page* FindPage(std::string_view number) {
+  const std::size_t i = IndexOf(number);
+  return i < kPages.size() ? &kPages[i] : nullptr;
+}
+
 const Page& ShownPage(const Session& s) {
   const int main = s.SSTab1.current;
   for (const Page& p : kPages) {

@@ -146,6 +146,9 @@ std::span<const Page> PagesOf(TabSetId set);
 TabSet& TabsOf(Session& s, TabSetId set);
 const TabSet& TabsOf(const Session& s, TabSetId set);
 
+// The page numbered `number` ("4.1"); nullptr for no page.
+const Page* FindPage(std::string_view number);
+
 // The page the session shows.
 const Page& ShownPage(const Session& s);
 // The page of that "Next >>" or "<< Back" button; nullptr for any other button.

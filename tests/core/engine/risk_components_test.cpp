@@ -47,9 +47,10 @@ class RiskComponentsTable : public ::testing::Test {
     a.LA4 = a.LB4 = a.LC4 = a.LM4 = a.LU4 = a.LV4 = a.LW4 = a.LZ4 = 8;
     a.LjB2 = a.LjC2 = a.LjV2 = a.LjW2 = a.LjZ2 = 1;
     a.LjB4 = a.LjC4 = a.LjV4 = a.LjW4 = a.LjZ4 = 2;
-    c.Option6 = 0;   // power line 1 present
-    c.Option37 = 1;  // no second power line
-    c.Option44 = 1;  // telecommunication line present
+    c.line[0].present = true;   // power line 1
+    c.line[1].present = false;  // no second power line
+    c.line[2].route = kBuried;  // the telecommunication line, buried
+    c.line[2].present = true;
   }
   Assessment a;
   Choices c;
