@@ -1,5 +1,7 @@
 #include "core/session/pages.h"
 
+#include <cstdint>
+
 #include "core/session/session.h"
 
 namespace ostrel {
@@ -13,9 +15,19 @@ constexpr std::size_t IndexOf(std::string_view page) {
   return kPages.size();
 }
 
-// The set a page's own tab is in.
+// The set each page's own tab is in, by page.
+constexpr std::array<TabSetId, kPages.size()> kSetOfPage = [] {
+  std::array<TabSetId, kPages.size()> sets{};
+  for (std::size_t i = 0; i < kPages.size(); ++i) {
+    const Page& p = kPages[i];
+    sets[i] =
+        p.innerTab < 0 ? TabSetId::kMain : *kMainTabs[static_cast<std::size_t>(p.mainTab)].pages;
+  }
+  return sets;
+}();
+
 TabSetId SetOf(const Page& p) {
-  return p.innerTab < 0 ? TabSetId::kMain : *kMainTabs[static_cast<std::size_t>(p.mainTab)].pages;
+  return kSetOfPage[static_cast<std::size_t>(&p - kPages.data())];
 }
 
 // Tab `from` is left for `to`: only the tab moved to can be selected.
@@ -32,17 +44,36 @@ void Reset(TabSet& t) {
   t.current = 0;
 }
 
+// The tab sets by TabSetId.
+constexpr TabSet Session::*kTabSets[] = {&Session::SSTab1, &Session::SSTab5, &Session::SSTab3,
+                                         &Session::SSTab2, &Session::SSTab4};
+
 void MoveBetween(Session& s, const Page& from, const Page& to, bool forward) {
   if (from.mainTab == to.mainTab) {
-    Move(TabsOf(s, SetOf(from)), from.innerTab, to.innerTab);
+    Move(s.*kTabSets[static_cast<std::size_t>(SetOf(from))], from.innerTab, to.innerTab);
     return;
   }
   Move(s.SSTab1, from.mainTab, to.mainTab);
-  if (forward && to.innerTab == 0) Reset(TabsOf(s, SetOf(to)));
+  if (forward && to.innerTab == 0) Reset(s.*kTabSets[static_cast<std::size_t>(SetOf(to))]);
 }
 
+// The page each button is the "Next >>" or "<< Back" of, by button: every
+// press asks, so it is worked out once from the table.
+struct ButtonPages {
+  std::int8_t next = -1, back = -1;
+};
+constexpr std::array<ButtonPages, kButtonCount> kPageOfButton = [] {
+  std::array<ButtonPages, kButtonCount> pages{};
+  for (std::size_t i = 0; i < kPages.size(); ++i) {
+    if (kPages[i].next)
+      pages[static_cast<std::size_t>(*kPages[i].next)].next = static_cast<std::int8_t>(i);
+    pages[static_cast<std::size_t>(kPages[i].back)].back = static_cast<std::int8_t>(i);
+  }
+  return pages;
+}();
+
 bool OnPath(const Session& s, const Page& p) {
-  return ConditionHolds(s, p.condition);
+  return p.condition == StepCondition::kAlways || ConditionHolds(s, p.condition);
 }
 
 }  // namespace
@@ -58,23 +89,11 @@ std::span<const Page> PagesOf(TabSetId set) {
 }
 
 TabSet& TabsOf(Session& s, TabSetId set) {
-  switch (set) {
-    case TabSetId::kStructures:
-      return s.SSTab5;
-    case TabSetId::kLines:
-      return s.SSTab3;
-    case TabSetId::kLosses:
-      return s.SSTab2;
-    case TabSetId::kResults:
-      return s.SSTab4;
-    case TabSetId::kMain:
-      break;
-  }
-  return s.SSTab1;
+  return s.*kTabSets[static_cast<std::size_t>(set)];
 }
 
 const TabSet& TabsOf(const Session& s, TabSetId set) {
-  return TabsOf(const_cast<Session&>(s), set);
+  return s.*kTabSets[static_cast<std::size_t>(set)];
 }
 
 const Page* FindPage(std::string_view number) {
@@ -92,24 +111,19 @@ const Page& ShownPage(const Session& s) {
 }
 
 const Page* PageOfNext(Button next) {
-  for (const Page& p : kPages) {
-    if (p.next == next) return &p;
-  }
-  return nullptr;
+  const int i = kPageOfButton[static_cast<std::size_t>(next)].next;
+  return i < 0 ? nullptr : &kPages[static_cast<std::size_t>(i)];
 }
 
 const Page* PageOfBack(Button back) {
-  for (const Page& p : kPages) {
-    if (p.back == back) return &p;
-  }
-  return nullptr;
+  const int i = kPageOfButton[static_cast<std::size_t>(back)].back;
+  return i < 0 ? nullptr : &kPages[static_cast<std::size_t>(i)];
 }
 
 const WalkStep* StepOf(Button next) {
-  for (const WalkStep& step : kWalk) {
-    if (step.next == next) return &step;
-  }
-  return nullptr;
+  const int i = kPageOfButton[static_cast<std::size_t>(next)].next;
+  return i < 0 || i >= static_cast<int>(kWalk.size()) ? nullptr
+                                                      : &kWalk[static_cast<std::size_t>(i)];
 }
 
 std::span<const WalkStep> WalkBetween(std::string_view fromPage, std::string_view lastPage) {
@@ -126,17 +140,30 @@ std::span<const WalkStep> ReplayOf(Button backToResults) {
   return {};
 }
 
-void MoveForward(Session& s, const Page& from) {
-  for (std::size_t i = static_cast<std::size_t>(&from - kPages.data()) + 1; i < kPages.size();
-       ++i) {
-    if (OnPath(s, kPages[i])) return MoveBetween(s, from, kPages[i], true);
+// No two pages in a row depend on the choices, so the page after (or
+// before) one off the path is on it: a move looks at most two pages ahead.
+static_assert([] {
+  for (std::size_t i = 1; i < kPages.size(); ++i) {
+    if (kPages[i].condition != StepCondition::kAlways &&
+        kPages[i - 1].condition != StepCondition::kAlways)
+      return false;
   }
+  return kPages.front().condition == StepCondition::kAlways &&
+         kPages.back().condition == StepCondition::kAlways;
+}());
+
+void MoveForward(Session& s, const Page& from) {
+  const Page* to = &from + 1;
+  if (to == kPages.data() + kPages.size()) return;
+  if (!OnPath(s, *to)) ++to;
+  MoveBetween(s, from, *to, true);
 }
 
 void MoveBack(Session& s, const Page& from) {
-  for (std::size_t i = static_cast<std::size_t>(&from - kPages.data()); i-- > 0;) {
-    if (OnPath(s, kPages[i])) return MoveBetween(s, from, kPages[i], false);
-  }
+  if (&from == kPages.data()) return;
+  const Page* to = &from - 1;
+  if (!OnPath(s, *to)) --to;
+  MoveBetween(s, from, *to, false);
 }
 
 void MoveToPage(Session& s, const Page& from, const Page& to) {

@@ -614,16 +614,15 @@ bool ConditionHolds(const Session& s, StepCondition condition) {
   switch (condition) {
     case StepCondition::kAdjacentStructure:
       return s.record.AdjExists;
-    case StepCondition::kSecondPowerLine:
-      return Line2Present(ChoicesOf(s));
+    case StepCondition::kSecondPowerLine: {
+      // Read straight from its group: asked on every move between the pages.
+      static const auto group = static_cast<std::size_t>(GroupIndex("Option37"));
+      return s.selected[group] == kYes;
+    }
     case StepCondition::kAlways:
       break;
   }
   return true;
-}
-
-bool OnPath(const Session& s, const WalkStep& step) {
-  return ConditionHolds(s, step.condition);
 }
 
 namespace {
@@ -691,19 +690,18 @@ bool LeavePage(Session& s, Button next, const Choices& c, char separator, PressO
 
 PressOutcome Press(Session& s, Button button, char separator) {
   PressOutcome out;
-  const Choices c = ChoicesOf(s);
-  // A "Next >>" of the walk computes its page again: the result pages after
-  // it are no longer held until their own presses compute them.
-  const WalkStep* step = StepOf(button);
-  if (step && step->shows <= ResultPage::kCalculatedParameters) {
-    ForgetResults(s);
-  } else if (step) {
-    s.resultsHeld =
-        std::min(s.resultsHeld, static_cast<ResultPage>(static_cast<int>(step->shows) - 1));
-  }
   if (const Page* page = PageOfNext(button)) {
+    // A "Next >>" computes its page again: the result pages after it are no
+    // longer held until their own presses compute them.
+    if (page->shows <= ResultPage::kCalculatedParameters) {
+      ForgetResults(s);
+    } else {
+      s.resultsHeld =
+          std::min(s.resultsHeld, static_cast<ResultPage>(static_cast<int>(page->shows) - 1));
+    }
+    const Choices c = ChoicesOf(s);
     if (!LeavePage(s, button, c, separator, out)) return out;
-    Evaluate(s.record, c, s.method, page->computes);
+    if (page->computes.count() > 0) Evaluate(s.record, c, s.method, page->computes);
     MoveForward(s, *page);
     if (page->shows != ResultPage::kNone) s.resultsHeld = page->shows;
     return out;

@@ -137,7 +137,9 @@ PressOutcome Press(Session& s, Button button, char decimalSeparator = '.');
 // Whether the choices put a page with that condition on the path.
 bool ConditionHolds(const Session& s, StepCondition condition);
 // Whether a step of the walk is on the path the choices give.
-bool OnPath(const Session& s, const WalkStep& step);
+inline bool OnPath(const Session& s, const WalkStep& step) {
+  return step.condition == StepCondition::kAlways || ConditionHolds(s, step.condition);
+}
 
 // "Next >>", "<< Back" and "Exit" by their index in Command1 (0 to 31);
 // other indices change nothing.
