@@ -14,12 +14,12 @@
 #include <QStyleOptionSlider>
 #include <QTabWidget>
 #include <QTest>
-#include <map>
 #include <set>
 
 #include "core/catalogue/option_group.h"
 #include "core/catalogue/scroll_bars.h"
 #include "core/document/document.h"
+#include "core/session/pages.h"
 #include "gui/assets/assets.h"
 #include "gui/results/result_pages.h"
 #include "gui/widgets/catalogue_text.h"
@@ -100,19 +100,29 @@ bool Checked(Form1& form, const QString& name) {
   return b && b->isChecked();
 }
 
-// The page "Next >>" leads to from `page`, by the choices on screen.
+// Whether the choices on screen put a page on the path: "Yes" for an
+// adjacent structure on 1.1, for a second power line on 4.1.
+bool OnScreenPath(Form1& form, StepCondition condition) {
+  switch (condition) {
+    case StepCondition::kAdjacentStructure:
+      return Checked(form, QStringLiteral("Option30(0)"));
+    case StepCondition::kSecondPowerLine:
+      return Checked(form, QStringLiteral("Option37(0)"));
+    case StepCondition::kAlways:
+      break;
+  }
+  return true;
+}
+
+// The page "Next >>" leads to from `page`: the next page of the wizard on the
+// path the choices on screen give; empty after the last.
 QString PageAfter(Form1& form, const QString& page) {
-  static const std::map<QString, QString> plain = {
-      {"1.2", "2"},   {"2", "3"},     {"3", "4.1"},   {"4.2", "4.3"}, {"4.3", "4.4"},
-      {"4.4", "5"},   {"5", "6.1"},   {"6.1", "6.2"}, {"6.2", "6.3"}, {"6.3", "6.4"},
-      {"6.4", "7.1"}, {"7.1", "7.2"}, {"7.2", "7.3"}};
-  if (page == QLatin1String("1.1"))
-    return Checked(form, QStringLiteral("Option30(0)")) ? QStringLiteral("1.2")
-                                                        : QStringLiteral("2");
-  if (page == QLatin1String("4.1"))
-    return Checked(form, QStringLiteral("Option37(0)")) ? QStringLiteral("4.2")
-                                                        : QStringLiteral("4.3");
-  return plain.at(page);
+  bool past = false;
+  for (const Page& p : kPages) {
+    if (past && OnScreenPath(form, p.condition)) return Q(p.page);
+    past = past || Q(p.page) == page;
+  }
+  return {};
 }
 
 // The page a document key belongs to.
@@ -366,17 +376,18 @@ QString ReadExample(const QString& name) {
 
 QString CurrentPage(Form1& form) {
   auto* top = form.findChild<QTabWidget*>(QStringLiteral("SSTab1"));
-  const int page = top->currentIndex();
-  static const std::map<int, QString> nested = {{0, QStringLiteral("SSTab5")},
-                                                {3, QStringLiteral("SSTab3")},
-                                                {5, QStringLiteral("SSTab2")},
-                                                {6, QStringLiteral("SSTab4")}};
-  QString text = QString::number(page + 1);
-  if (const auto it = nested.find(page); it != nested.end()) {
-    auto* tabs = form.findChild<QTabWidget*>(it->second);
-    text += QLatin1Char('.') + QString::number(tabs->currentIndex() + 1);
+  const int mainTab = top->currentIndex();
+  // The tab set of pages inside the main tab shown, where it has one.
+  int innerTab = -1;
+  if (mainTab >= 0 && kMainTabs[static_cast<std::size_t>(mainTab)].pages) {
+    auto* inner = top->currentWidget()->findChild<QTabWidget*>();
+    if (!inner) return QStringLiteral("<no tab set in main tab %1>").arg(mainTab);
+    innerTab = inner->currentIndex();
   }
-  return text;
+  for (const Page& p : kPages) {
+    if (p.mainTab == mainTab && p.innerTab == innerTab) return Q(p.page);
+  }
+  return QStringLiteral("<tabs %1/%2>").arg(mainTab).arg(innerTab);
 }
 
 QString TabsText(QTabWidget* tabs) {

@@ -10,7 +10,8 @@
 #include "core/engine/loss_factors.h"
 #include "core/engine/risks.h"
 #include "core/engine/structure_areas.h"
-#include "tests/core/engine/reference.h"
+#include "tests/core/engine/risks_through_table.h"
+#include "tests/support/record_comparison.h"
 
 namespace ostrel {
 namespace {
@@ -174,9 +175,9 @@ TEST(EngineChain, GabledHouseWithThreeLinesAndAnAdjacentSilo) {
   e.LW4 = e.Lo4, e.LZ4 = e.Lo4;
   e.LjB4 = 0.1, e.LjC4 = 0.001, e.LjV4 = 0.1, e.LjW4 = 0.001, e.LjZ4 = 0.001;
 
-  reference::Risks(e, true, true, true);
+  testing::RisksThroughTable(e, {true, true, true});
 
-  reference::ExpectSameRecord(a, e);
+  EXPECT_EQ(testing::RecordDifference(a, e), "");
   // A few magnitudes, so that a reference gone astray with the engine shows too.
   EXPECT_NEAR(a.Adb, 5656.08, 0.01);
   EXPECT_NEAR(a.Ada, 8263.51, 0.01);

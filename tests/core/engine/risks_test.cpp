@@ -4,7 +4,8 @@
 
 #include <cmath>
 
-#include "tests/core/engine/reference.h"
+#include "tests/core/engine/risks_through_table.h"
+#include "tests/support/record_comparison.h"
 
 namespace ostrel {
 namespace {
@@ -20,14 +21,14 @@ void SetPresence(Choices& c, Presence p) {
 }
 
 // Numbers of events of one row; the probabilities and loss factors are the fixture's.
-struct Events {
+struct Flashes {
   double ND, NDa, NM, NL1, NL2, NL3, NI1, NI2, NI3;
 };
 
 struct RiskCase {
   const char* name;
   Presence present;
-  Events n;
+  Flashes n;
 };
 
 const RiskCase kCases[] = {
@@ -81,7 +82,7 @@ class EngineRisks : public ::testing::Test {
     a.LjB4 = 0.1, a.LjC4 = 0.001, a.LjV4 = 0.1, a.LjW4 = 0.001, a.LjZ4 = 0.001;
   }
 
-  void SetEvents(const Events& n) {
+  void SetEvents(const Flashes& n) {
     a.ND = n.ND, a.NDa = n.NDa, a.NM = n.NM;
     a.NL1 = n.NL1, a.NL2 = n.NL2, a.NL3 = n.NL3;
     a.NI1 = n.NI1, a.NI2 = n.NI2, a.NI3 = n.NI3;
@@ -91,16 +92,16 @@ class EngineRisks : public ::testing::Test {
   Choices c;
 };
 
-TEST_F(EngineRisks, EveryComponentAndTotalInItsWrittenOrder) {
+TEST_F(EngineRisks, EveryComponentAndTotalAsTheTableReads) {
   for (const auto& row : kCases) {
     SCOPED_TRACE(row.name);
     SetUp();
     SetEvents(row.n);
     SetPresence(c, row.present);
     Assessment expected = a;
-    reference::Risks(expected, row.present.line1, row.present.line2, row.present.line3);
+    testing::RisksThroughTable(expected, {row.present.line1, row.present.line2, row.present.line3});
     ComputeRisks(a, c, Method{});
-    reference::ExpectSameRecord(a, expected);
+    EXPECT_EQ(testing::RecordDifference(a, expected), "");
   }
 }
 
@@ -179,6 +180,32 @@ TEST_F(EngineRisks, TotalsSplitIntoDirectAndIndirect) {
   EXPECT_EQ(a.R1, (a.RM1 + a.RU1 + a.RV1 + a.RW1 + a.RZ1) + (a.RA1 + a.RB1 + a.RC1));
   EXPECT_EQ(a.R2, (a.RM2 + a.RV2 + a.RW2 + a.RZ2) + (a.RB2 + a.RC2));
   EXPECT_EQ(a.Rj42, (a.RjB42 + a.RjC42 + a.RjZ42) + (a.RjV42 + a.RjW42));
+}
+
+// A risk adds its two parts, each summed on its own: with RA1 = 2^53 and
+// RM1 = RU1 = 1, R1indir = 1 + 1 = 2 and R1 = 2 + 2^53 = 2^53 + 2 exactly,
+// while adding the components in a row loses each 1 to rounding
+// (2^53 + 1 rounds to even, 2^53) and gives 2^53.
+TEST_F(EngineRisks, TotalsAddTheirPartsNotTheirComponentsInARow) {
+  for (const auto field : kQuantityFields) a.*field = 0;
+  SetEvents({.ND = 0x1p53,
+             .NDa = 0,
+             .NM = 1,
+             .NL1 = 0,
+             .NL2 = 1,
+             .NL3 = 0,
+             .NI1 = 0,
+             .NI2 = 0,
+             .NI3 = 0});
+  a.PA = 1, a.LA1 = 1;   // RA1 = 2^53 x 1 x 1
+  a.PM = 1, a.LM1 = 1;   // RM1 = 1 x 1 x 1
+  a.PU2 = 1, a.LU1 = 1;  // RU12 = NL2 x 1 x 1 = 1; RU11 = RU13 = 0 (PU1 = PU3 = 0)
+  SetPresence(c, {false, true, false});
+  ComputeRisks(a, c, Method{});
+  EXPECT_EQ(a.RA1, 0x1p53);
+  EXPECT_EQ(a.R1dir, 0x1p53);  // 2^53 + 0 + 0
+  EXPECT_EQ(a.R1indir, 2);     // RM1 + RU1 = 1 + 1, RV1 = RW1 = RZ1 = 0
+  EXPECT_EQ(a.R1, 0x1p53 + 2);
 }
 
 }  // namespace

@@ -35,65 +35,61 @@ class ChecksTest : public QObject {
  private slots:
   void cleanup() { QLocale::setDefault(QLocale::system()); }
 
-  // Each row: the steps up to the press (typing included), the press, the
+  // Each row: the steps up to "Next >>" (typing included), the
   // warning, the fields stored before the refused box, the fields it keeps,
   // and the box to correct so that the press passes.
   void refusedValueEndsThePress_data() {
     QTest::addColumn<QStringList>("steps");
-    QTest::addColumn<int>("press");
     QTest::addColumn<QString>("warning");
     QTest::addColumn<QStringList>("stored");
     QTest::addColumn<QStringList>("kept");
     QTest::addColumn<QString>("refusedBox");
 
     QTest::newRow("negative width")
-        << QStringList{"type:Text1(1)=-1", "type:Text1(2)=20", "type:Text1(0)=5"} << 1
+        << QStringList{"type:Text1(1)=-1", "type:Text1(2)=20", "type:Text1(0)=5"}
         << "Unacceptable value for Width" << QStringList{} << QStringList{"Wb", "Lb", "Hb", "Adb"}
         << "Text1(1)";
     QTest::newRow("letters as length after a width")
-        << QStringList{"type:Text1(1)=5", "type:Text1(2)=abc"} << 1
-        << "Unacceptable value for Length" << QStringList{"Wb=5"}
-        << QStringList{"Lb", "Hb", "Adb", "Am"} << "Text1(2)";
+        << QStringList{"type:Text1(1)=5", "type:Text1(2)=abc"} << "Unacceptable value for Length"
+        << QStringList{"Wb=5"} << QStringList{"Lb", "Hb", "Adb", "Am"} << "Text1(2)";
     QTest::newRow("empty height") << QStringList{"type:Text1(1)=5", "type:Text1(2)=6",
                                                  "type:Text1(0)="}
-                                  << 1 << "Unacceptable value for Height"
-                                  << QStringList{"Wb=5", "Lb=6"} << QStringList{"Hb", "Adb"}
-                                  << "Text1(0)";
+                                  << "Unacceptable value for Height" << QStringList{"Wb=5", "Lb=6"}
+                                  << QStringList{"Hb", "Adb"} << "Text1(0)";
     QTest::newRow("adjacent answered, width refused")
-        << QStringList{"Option30(0)", "type:Text1(1)=abc"} << 1 << "Unacceptable value for Width"
+        << QStringList{"Option30(0)", "type:Text1(1)=abc"} << "Unacceptable value for Width"
         << QStringList{} << QStringList{"Wb", "Adb"} << "Text1(1)";
     QTest::newRow("cylinder with letters as height")
-        << QStringList{"Option99(2)", "type:Text1(5)=7", "type:Text1(0)=abc"} << 1
+        << QStringList{"Option99(2)", "type:Text1(5)=7", "type:Text1(0)=abc"}
         << "Unacceptable value for Height" << QStringList{"Db=7"} << QStringList{"Hb", "Adb"}
         << "Text1(0)";
     QTest::newRow("gabled roof, Height2 refused")
         << QStringList{"Option99(1)", "type:Text1(1)=10", "type:Text1(2)=20", "type:Text1(3)=5",
                        "type:Text1(4)=x"}
-        << 1 << "Unacceptable value for Height2" << QStringList{"Wb=10", "Lb=20", "H1b=5"}
+        << "Unacceptable value for Height2" << QStringList{"Wb=10", "Lb=20", "H1b=5"}
         << QStringList{"H2b", "Adb"} << "Text1(4)";
     QTest::newRow("complex shape, negative Am")
-        << QStringList{"Option99(3)", "type:Text1(6)=1500", "type:Text1(7)=-3"} << 1
+        << QStringList{"Option99(3)", "type:Text1(6)=1500", "type:Text1(7)=-3"}
         << "Unacceptable value for Am" << QStringList{"Adb=1500"} << QStringList{"Am"}
         << "Text1(7)";
     QTest::newRow("complex adjacent structure, empty Ad/a")
-        << QStringList{"page:1.2", "Option34(3)", "type:Text28(6)="} << 3
+        << QStringList{"page:1.2", "Option34(3)", "type:Text28(6)="}
         << "Unacceptable value for Ad/a" << QStringList{} << QStringList{"Ada"} << "Text28(6)";
     QTest::newRow("adjacent gabled roof, Height1 refused")
         << QStringList{"page:1.2", "Option34(1)", "type:Text28(1)=8", "type:Text28(2)=9",
                        "type:Text28(3)=-0.5"}
-        << 3 << "Unacceptable value for Height1" << QStringList{"Wa=8", "La=9"}
+        << "Unacceptable value for Height1" << QStringList{"Wa=8", "La=9"}
         << QStringList{"H1a", "Ada"} << "Text28(3)";
     QTest::newRow("Ng in letters")
-        << QStringList{"page:3", "type:Text6=abc"} << 7 << "Unacceptable value for Ng"
-        << QStringList{} << QStringList{"Ng", "Td"} << "Text6";
-    QTest::newRow("negative Td") << QStringList{"page:3", "Option36(1)", "type:Text7=-1"} << 7
+        << QStringList{"page:3", "type:Text6=abc"} << "Unacceptable value for Ng" << QStringList{}
+        << QStringList{"Ng", "Td"} << "Text6";
+    QTest::newRow("negative Td") << QStringList{"page:3", "Option36(1)", "type:Text7=-1"}
                                  << "Unacceptable value for Td" << QStringList{}
                                  << QStringList{"Ng", "Td"} << "Text7";
   }
 
   void refusedValueEndsThePress() {
     QFETCH(QStringList, steps);
-    QFETCH(int, press);
     QFETCH(QString, warning);
     QFETCH(QStringList, stored);
     QFETCH(QStringList, kept);
@@ -108,7 +104,11 @@ class ChecksTest : public QObject {
     QVERIFY(box);
     const QString refusedText = box->text();
 
-    QVERIFY(Press(w.form.get(), press));
+    // "Next >>" on the page the steps end on.
+    const Page* shown = FindPage(page.toStdString());
+    QVERIFY(shown && shown->next);
+    const Button press = *shown->next;
+    QVERIFY(w.press(press));
     QCOMPARE(w.boxes.shown.size(), std::size_t{1});
     QCOMPARE(w.boxes.shown[0].kind, QStringLiteral("warning"));
     QCOMPARE(w.boxes.shown[0].title, QStringLiteral("Error"));
@@ -126,7 +126,7 @@ class ChecksTest : public QObject {
 
     // Corrected, the same press passes and leaves the page.
     QVERIFY(Type(w.form.get(), refusedBox, QStringLiteral("1")));
-    QVERIFY(Press(w.form.get(), press));
+    QVERIFY(w.press(press));
     QCOMPARE(w.boxes.shown.size(), std::size_t{1});
     QVERIFY(CurrentPage(*w) != page);
   }

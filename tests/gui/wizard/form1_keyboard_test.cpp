@@ -81,9 +81,10 @@ class KeyboardTest : public QObject {
   // open text box, scroll bar, list and button.
   void tabReachesEveryInput_data() {
     QTest::addColumn<QStringList>("steps");
-    for (const char* page :
-         {"1.1", "1.2", "2", "3", "4.1", "4.2", "4.3", "4.4", "5", "6.1", "6.2", "6.3", "6.4"}) {
-      QTest::newRow(page) << QStringList{QStringLiteral("page:") + QLatin1String(page)};
+    for (const Page& page : kInputPages) {
+      const std::string number(page.page);
+      QTest::newRow(number.c_str())
+          << QStringList{QStringLiteral("page:") + QString::fromStdString(number)};
     }
     QTest::newRow("3 with the county list") << QStringList{"page:3", "Option36(2)"};
     QTest::newRow("4.1 buried, screen known")

@@ -473,10 +473,9 @@ class ScrollBarTest : public QObject {
     // Moving a bar alone stores nothing.
     QCOMPARE(RecordDifference(w->session().record, before), QString());
     if (stored.isEmpty()) return;
-    const int next = CurrentPage(*w) == QLatin1String("4.4")   ? 15
-                     : CurrentPage(*w) == QLatin1String("4.1") ? 9
-                                                               : 13;
-    QVERIFY(Press(w.form.get(), next));
+    const Page* page = FindPage(CurrentPage(*w).toStdString());
+    QVERIFY(page && page->next);
+    QVERIFY(w.press(*page->next));
     QCOMPARE(w->session().record.**DoubleField(stored.section('=', 0, 0).toStdString()),
              stored.section('=', 1).toDouble());
   }
@@ -683,8 +682,8 @@ class HintsTest : public QObject {
     QCOMPARE(value("Label25(4)"), QStringLiteral("0.01"));
     QVERIFY(Hover(w.form.get(), QStringLiteral("Option2(0)")));
     QTRY_COMPARE(value("Label25(4)"), QStringLiteral("1"));
-    QVERIFY(Press(w.form.get(), 5));
-    QVERIFY(Press(w.form.get(), 6));
+    QVERIFY(w.press(Button::kNextFromAttributes));
+    QVERIFY(w.press(Button::kBackFromEnvironment));
     QCOMPARE(value("Label25(4)"), QStringLiteral("0.01"));
     // A file or an undo sets the choice as the keys do.
     ClickOption(w->session(), "Option2", 0);

@@ -27,8 +27,15 @@ Session Reference(const nlohmann::json& doc) {
 // The presses of the result pages' own buttons ("Next >>" on 7.1 and 7.2),
 // which are built with those pages, go to the window's slot directly.
 void ShowResultPages(Form1& form) {
-  form.pressCommand1(27);
-  form.pressCommand1(29);
+  form.press(*FindPage("7.1")->next);
+  form.press(*FindPage("7.2")->next);
+}
+
+// The page shown by the wizard, in the table of pages.
+const Page& Shown(Form1& form) {
+  const Page* page = FindPage(CurrentPage(form).toStdString());
+  if (!page) qFatal("no page %s", qPrintable(CurrentPage(form)));
+  return *page;
 }
 
 }  // namespace
@@ -62,33 +69,31 @@ class WalkTest : public QObject {
     QTest::addColumn<QString>("document");
     QTest::addColumn<bool>(
         "serviceLines");  // "Back to Service Lines", else "... Protection Measures"
-    QTest::addColumn<QList<int>>("presses");  // "Next >>" before the change
+    QTest::addColumn<QStringList>("presses");  // pages left by "Next >>" before the change
     QTest::addColumn<QString>("key");
     QTest::addColumn<int>("value");
-    QTest::addColumn<int>("button");  // Command5 index
     QTest::addColumn<QString>("endPage");
 
     QTest::newRow("5: class of LPS")
-        << QString::fromLatin1(kOffice) << false << QList<int>{} << "Option11" << 4 << 0 << "7.2";
-    QTest::newRow("5: touch and step measures") << QString::fromLatin1(kTwoPowerLines) << false
-                                                << QList<int>{} << "Check2" << 0 << 0 << "7.2";
+        << QString::fromLatin1(kOffice) << false << QStringList{} << "Option11" << 4 << "7.2";
+    QTest::newRow("5: touch and step measures")
+        << QString::fromLatin1(kTwoPowerLines) << false << QStringList{} << "Check2" << 0 << "7.2";
     QTest::newRow("4.1: line protection")
-        << QString::fromLatin1(kOffice) << true << QList<int>{} << "Option27" << 3 << 1 << "7.3";
+        << QString::fromLatin1(kOffice) << true << QStringList{} << "Option27" << 3 << "7.3";
     QTest::newRow("4.2: second line's height") << QString::fromLatin1(kTwoPowerLines) << true
-                                               << QList<int>{9} << "HScroll10" << 15 << 2 << "7.3";
+                                               << QStringList{"4.1"} << "HScroll10" << 15 << "7.3";
     QTest::newRow("4.3: telecommunication line protection")
-        << QString::fromLatin1(kOffice) << true << QList<int>{9} << "Option29" << 2 << 3 << "7.3";
+        << QString::fromLatin1(kOffice) << true << QStringList{"4.1"} << "Option29" << 2 << "7.3";
     QTest::newRow("4.4: other services") << QString::fromLatin1(kOffice) << true
-                                         << QList<int>{9, 13} << "HScroll2" << 6 << 4 << "7.3";
+                                         << QStringList{"4.1", "4.3"} << "HScroll2" << 6 << "7.3";
   }
 
   void backToResultsRecomputes() {
     QFETCH(QString, document);
     QFETCH(bool, serviceLines);
-    QFETCH(QList<int>, presses);
+    QFETCH(QStringList, presses);
     QFETCH(QString, key);
     QFETCH(int, value);
-    QFETCH(int, button);
     QFETCH(QString, endPage);
 
     nlohmann::json doc = SourceDocument(qPrintable(document));
@@ -107,7 +112,10 @@ class WalkTest : public QObject {
       QCOMPARE(CurrentPage(*w), QStringLiteral("5"));
     }
     QCOMPARE(TabsProblem(*w), QString());
-    for (int press : presses) QVERIFY(Press(w.form.get(), press));
+    for (const QString& page : presses) {
+      QCOMPARE(CurrentPage(*w), page);
+      QVERIFY(w.press(*Shown(*w).next));
+    }
 
     // A check box is a boolean in the document.
     nlohmann::json change;
@@ -119,11 +127,11 @@ class WalkTest : public QObject {
     QVERIFY2(applied.isEmpty(), qPrintable(applied));
     doc.update(change);
 
-    QVERIFY(Click(w.form.get(), QStringLiteral("Command5(%1)").arg(button)));
+    QVERIFY(w.press(*Shown(*w).backToResults));
     QCOMPARE(CurrentPage(*w), endPage);
     QCOMPARE(TabsProblem(*w), QString());
     // "Next >>" on 7.2 fills the service risk page.
-    if (endPage == QLatin1String("7.2")) w->pressCommand1(29);
+    if (endPage == QLatin1String("7.2")) w->press(*FindPage("7.2")->next);
     const QString diff = RecordDifference(w->session().record, Reference(doc).record);
     QVERIFY2(diff.isEmpty(), qPrintable(diff));
   }
@@ -133,26 +141,26 @@ class NavigationTest : public QObject {
   Q_OBJECT
 
  private slots:
-  // Steps: "Option30(0)" clicks that option; "4:1.1" presses Command1(4) and
-  // expects page 1.1. After every step only the current tab of each tab set
-  // can be selected.
+  // Steps: "Option30(0)" clicks that option; "back:1.1" presses "<< Back" on
+  // the page shown and expects page 1.1, "next:2" "Next >>" and page 2. After
+  // every step only the current tab of each tab set can be selected.
   void pagesSkippedBothWays_data() {
     QTest::addColumn<QStringList>("steps");
     QTest::newRow("no adjacent structure")
-        << QStringList{"1:2", "4:1.1", "1:2", "5:3", "6:2", "4:1.1"};
+        << QStringList{"next:2", "back:1.1", "next:2", "next:3", "back:2", "back:1.1"};
     QTest::newRow("adjacent structure")
-        << QStringList{"Option30(0)", "1:1.2", "3:2", "4:1.2", "2:1.1", "1:1.2"};
+        << QStringList{"Option30(0)", "next:1.2", "next:2", "back:1.2", "back:1.1", "next:1.2"};
     QTest::newRow("answer changed back on 1.1")
-        << QStringList{"Option30(0)", "1:1.2", "2:1.1", "Option30(1)", "1:2", "4:1.1"};
-    QTest::newRow("no second power line")
-        << QStringList{"1:2", "5:3", "7:4.1", "9:4.3", "12:4.1", "9:4.3", "13:4.4", "14:4.3"};
+        << QStringList{"Option30(0)", "next:1.2", "back:1.1", "Option30(1)", "next:2", "back:1.1"};
+    QTest::newRow("no second power line") << QStringList{
+        "next:2", "next:3", "next:4.1", "next:4.3", "back:4.1", "next:4.3", "next:4.4", "back:4.3"};
     QTest::newRow("second power line")
-        << QStringList{"1:2",    "5:3",    "7:4.1",  "Option37(0)", "9:4.2",
-                       "11:4.3", "12:4.2", "10:4.1", "Option37(1)", "9:4.3"};
-    QTest::newRow("back from 5 and 6.1")
-        << QStringList{"1:2",    "5:3",    "7:4.1",  "9:4.3",  "13:4.4", "15:5",   "16:4.4",
-                       "15:5",   "17:6.1", "18:5",   "17:6.1", "19:6.2", "20:6.1", "19:6.2",
-                       "21:6.3", "22:6.2", "21:6.3", "23:6.4", "24:6.3", "23:6.4", "25:7.1"};
+        << QStringList{"next:2",   "next:3",   "next:4.1", "Option37(0)", "next:4.2",
+                       "next:4.3", "back:4.2", "back:4.1", "Option37(1)", "next:4.3"};
+    QTest::newRow("back from 5 and 6.1") << QStringList{
+        "next:2",   "next:3",   "next:4.1", "next:4.3", "next:4.4", "next:5",   "back:4.4",
+        "next:5",   "next:6.1", "back:5",   "next:6.1", "next:6.2", "back:6.1", "next:6.2",
+        "next:6.3", "back:6.2", "next:6.3", "next:6.4", "back:6.3", "next:6.4", "next:7.1"};
   }
 
   void pagesSkippedBothWays() {
@@ -166,7 +174,9 @@ class NavigationTest : public QObject {
         continue;
       }
       const QStringList parts = step.split(QLatin1Char(':'));
-      QVERIFY2(Press(w.form.get(), parts[0].toInt()), qPrintable(step));
+      const Page& shown = Shown(*w);
+      QVERIFY2(w.press(parts[0] == QLatin1String("next") ? *shown.next : shown.back),
+               qPrintable(step));
       QCOMPARE(CurrentPage(*w), parts[1]);
       QVERIFY2(TabsProblem(*w).isEmpty(), qPrintable(step + QLatin1Char(' ') + TabsProblem(*w)));
     }
@@ -199,11 +209,11 @@ class NavigationTest : public QObject {
     };
     QVERIFY(WalkTo(*w, QStringLiteral("6.4")).isEmpty());
     QCOMPARE(shown(), 0);
-    QVERIFY(Press(w.form.get(), 25));
+    QVERIFY(w.press(Button::kNextFromEconomicLoss));
     QCOMPARE(shown(), 5);
     // They stay once there are results, also after going back by "<< Back".
-    w->pressCommand1(26);
-    QVERIFY(Press(w.form.get(), 24));
+    w->press(Button::kBackFromParameters);
+    QVERIFY(w.press(Button::kBackFromEconomicLoss));
     QCOMPARE(shown(), 5);
   }
 
@@ -211,7 +221,7 @@ class NavigationTest : public QObject {
     Wizard w;
     QSignalSpy title(w.form.get(), &Form1::titleRequested);
     QSignalSpy exit(w.form.get(), &Form1::exitRequested);
-    QVERIFY(Press(w.form.get(), 0));
+    QVERIFY(w.press(Button::kBackToTitle));
     QCOMPARE(title.count(), 1);
     QCOMPARE(exit.count(), 0);
     QCOMPARE(CurrentPage(*w), QStringLiteral("1.1"));
