@@ -111,6 +111,7 @@ class Search {
         Leaf(cost);
         return;
       }
+      if (DecidedStepsBack(depth)) return;
     }
     const int slot = order_[depth];
     for (int j : children_[slot]) {
@@ -120,6 +121,27 @@ class Search {
       Visit(depth + 1, c);
     }
     index_[slot] = 0;
+  }
+
+  // Whether a decided slot can step back and still meet the goal with the
+  // undecided slots as they are. Moving a monotone slot to a better state
+  // never raises a risk, so it then can in every completion too, none of
+  // which is minimal.
+  bool DecidedStepsBack(int depth) {
+    Risks r;
+    for (int d = 0; d < depth; ++d) {
+      const int slot = order_[d];
+      const int at = index_[slot];
+      if (at == 0) continue;  // nothing costs less than nothing
+      for (int j = 0; j < static_cast<int>(objective_.cost[slot].size()); ++j) {
+        if (!objective_.StepsBack(slot, j, at)) continue;
+        index_[slot] = j;
+        model_.Evaluate(index_, kSlotCount, r);
+        index_[slot] = at;
+        if (goal_.MetBy(r)) return true;
+      }
+    }
+    return false;
   }
 
   void Leaf(double cost) {
@@ -145,20 +167,55 @@ class Search {
 
 // Slots that cannot be cut short go first; then the measures that act on
 // most components, so that the bounds bite early; each line's cable before
-// its protection, which counts only on a screened cable.
-std::array<int, kSlotCount> SearchOrder(const RiskModel& model) {
+// its protection, which counts only on a screened cable. Last the monotone
+// slots that lower no target with every other measure at its best (mostly a
+// line's measures when only the other lines' totals are aimed at): once the
+// others are decided, a node meeting the goal with them as they are is a leaf,
+// and their choices are not enumerated.
+std::array<int, kSlotCount> SearchOrder(const RiskModel& model, const Goal& goal,
+                                        const Index& lowest) {
   constexpr int kPreferred[kSlotCount] = {
       kLps,    kSpd,         kFire,   kTouchAndStep, kSurface, kScreening,  kWiring,
       kCable1, kProtection1, kCable2, kProtection2,  kCable3,  kProtection3};
+  Risks atBest, without;
+  model.Evaluate(lowest, kSlotCount, atBest);
+  std::array<bool, kSlotCount> acts{};
+  for (int slot = 0; slot < kSlotCount; ++slot) {
+    Index back = lowest;
+    back[slot] = 0;
+    model.Evaluate(back, kSlotCount, without);
+    for (int t : goal.targets) acts[slot] = acts[slot] || without[t] != atBest[t];
+  }
   std::array<int, kSlotCount> order{};
   int d = 0;
   for (int slot : kPreferred) {
     if (!model.Monotone(slot)) order[d++] = slot;
   }
   for (int slot : kPreferred) {
-    if (model.Monotone(slot)) order[d++] = slot;
+    if (model.Monotone(slot) && acts[slot]) order[d++] = slot;
+  }
+  for (int slot : kPreferred) {
+    if (model.Monotone(slot) && !acts[slot]) order[d++] = slot;
   }
   return order;
+}
+
+// Every monotone slot at its best state (the lowest factor, or every box),
+// the others as they are: every risk at its least over the monotone slots.
+Index LowestOfMonotone(const RiskModel& model, const Situation& now,
+                       const std::array<std::vector<int>, kSlotCount>& states) {
+  Index lowest{};
+  for (int slot = 0; slot < kSlotCount; ++slot) {
+    if (!model.Monotone(slot)) continue;
+    const std::vector<int>& st = states[slot];
+    for (int j = 0; j < static_cast<int>(st.size()); ++j) {
+      if (IsLowering(slot, now.current[slot], st[static_cast<std::size_t>(lowest[slot])],
+                     st[static_cast<std::size_t>(j)])) {
+        lowest[slot] = j;
+      }
+    }
+  }
+  return lowest;
 }
 
 }  // namespace
@@ -213,7 +270,9 @@ Advice Advise(const Session& prepared, const AdviceRequest& request) {
                             request.untargeted.end();
     });
   }
-  const auto order = SearchOrder(model);
+  const Goal targets{advice.tolerable, advice.targets};
+  const Index lowest = LowestOfMonotone(model, now, states);
+  const auto order = SearchOrder(model, targets, lowest);
   model.SetOrder(order);
 
   const auto toStates = [&](const Index& index) {
@@ -262,7 +321,6 @@ Advice Advise(const Session& prepared, const AdviceRequest& request) {
     }
   };
 
-  const Goal targets{advice.tolerable, advice.targets};
   advice.suggestions = cheapest(targets, std::max(request.max, 0));
   if (!advice.suggestions.empty() || request.max <= 0) return advice;
 
@@ -273,19 +331,8 @@ Advice Advise(const Session& prepared, const AdviceRequest& request) {
   // each choice of the others finds how low the too-high risks can go; the
   // cheapest set that keeps them there is then searched like a suggestion.
   std::vector<int> free;
-  Index lowest{};
   for (int slot = 0; slot < kSlotCount; ++slot) {
-    if (!model.Monotone(slot)) {
-      free.push_back(slot);
-      continue;
-    }
-    const std::vector<int>& st = states[slot];
-    for (int j = 0; j < static_cast<int>(st.size()); ++j) {
-      if (IsLowering(slot, now.current[slot], st[static_cast<std::size_t>(lowest[slot])],
-                     st[static_cast<std::size_t>(j)])) {
-        lowest[slot] = j;
-      }
-    }
+    if (!model.Monotone(slot)) free.push_back(slot);
   }
   const auto rank = [&](const Index& index) {
     Risks r;
