@@ -81,13 +81,21 @@ class Search {
   bool Minimal(const Index& index) const {
     Index lowered = index;
     Risks r;
+    const auto stillMeets = [&](int slot, int j) {
+      lowered[slot] = j;
+      model_.Evaluate(lowered, kSlotCount, r);
+      lowered[slot] = index[slot];
+      return goal_.MetBy(r);
+    };
+    // Most leaves that are not minimal hold a measure that can simply be
+    // taken back, most often the one decided last: those are tried first.
+    for (int d = kSlotCount - 1; d >= 0; --d) {
+      const int slot = order_[d];
+      if (index[slot] != 0 && stillMeets(slot, 0)) return false;
+    }
     for (int slot = 0; slot < kSlotCount; ++slot) {
-      for (int j = 0; j < static_cast<int>(objective_.cost[slot].size()); ++j) {
-        if (!objective_.StepsBack(slot, j, index[slot])) continue;
-        lowered[slot] = j;
-        model_.Evaluate(lowered, kSlotCount, r);
-        lowered[slot] = index[slot];
-        if (goal_.MetBy(r)) return false;
+      for (int j = 1; j < static_cast<int>(objective_.cost[slot].size()); ++j) {
+        if (objective_.StepsBack(slot, j, index[slot]) && stillMeets(slot, j)) return false;
       }
     }
     return true;
