@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <optional>
 
 #include "core/advisor/advisor.h"
 #include "core/document/document.h"
@@ -23,15 +24,23 @@ constexpr std::string_view kThreeLines = R"({
   "Option15": 1, "Option16": 2, "Option17": 2, "Option18": 2, "Option21": 2, "Option22": 2
 })";
 
-ostrel::Session Prepared() {
+// The slowest document that benchmarks/advisor_worst_case.sh found among 5,000
+// (document 1169 of seed 62305): the SPD already class III-IV, lines 1 and 3
+// partly protected; with the default targets only 3 minimal sets exist, fewer
+// than --max, so no cost of a kept set cuts the search short.
+constexpr std::string_view kFewerSetsThanMax =
+    R"({"Option99": 3, "Text1": ["23.8", "110.4", "73.8", "5.0", "13.6", "6.7", "29543", "239242"], "Option30": 1, "Option1": 4, "Option2": 1, "Option3": 0, "Option4": 2, "Option35": 1, "Option5": 0, "Option36": 1, "Text7": "34", "Option6": 1, "Option7": 1, "Option8": 0, "Option27": 3, "Option31": 3, "Option39": 1, "Option38": 1, "HScroll4": 479, "HScroll5": 16, "HScroll6": 44, "HScroll7": 116, "Option37": 0, "Option40": 1, "Option9": 1, "Option41": 1, "Option28": 0, "Option32": 0, "Option43": 1, "Option42": 0, "HScroll1": 413, "HScroll3": 65, "HScroll10": 156, "HScroll8": 93, "Option44": 1, "Option10": 1, "Option45": 1, "Option29": 2, "Option33": 0, "Option47": 1, "Option46": 1, "HScroll11": 555, "HScroll12": 453, "HScroll13": 138, "HScroll9": 161, "HScroll2": 5, "Check2": true, "Check3": [true, true, true], "Option26": 2, "Option13": 1, "Option11": 2, "Option12": 1, "Option14": 2, "Option15": 1, "Option16": 0, "Option25": 1, "Option17": 0, "Option18": 1, "Option19": 1, "Option20": 2, "Option21": 3, "Option22": 2, "Option23": 2, "Option24": 6})";
+
+ostrel::Session Prepared(std::string_view document = kThreeLines) {
   ostrel::Session s;
   ostrel::StartSession(s);
-  if (ostrel::ApplyDocument(s, kThreeLines)) std::abort();
+  if (ostrel::ApplyDocument(s, document)) std::abort();
   return s;
 }
 
-void Run(benchmark::State& state, std::vector<int> targets) {
-  const ostrel::Session prepared = Prepared();
+void Run(benchmark::State& state, std::optional<std::vector<int>> targets,
+         std::string_view document = kThreeLines) {
+  const ostrel::Session prepared = Prepared(document);
   AdviceRequest request;
   request.targets = targets;
   Advice advice;
@@ -50,22 +59,28 @@ void Run(benchmark::State& state, std::vector<int> targets) {
 
 // R1 to R4.
 void BM_AdviseStructure(benchmark::State& state) {
-  Run(state, {kR4});
+  Run(state, std::vector<int>{kR4});
 }
 BENCHMARK(BM_AdviseStructure)->Unit(benchmark::kMillisecond);
 
 // R1 to R4 and the line totals of the power lines, which ask for line measures.
 void BM_AdviseWithLines(benchmark::State& state) {
-  Run(state, {kR4, kRj21, kRj22, kRj41, kRj42});
+  Run(state, std::vector<int>{kR4, kRj21, kRj22, kRj41, kRj42});
 }
 BENCHMARK(BM_AdviseWithLines)->Unit(benchmark::kMillisecond);
 
 // Every target; none can be met here, so the whole space is bounded out and
 // the lowest risks are given instead.
 void BM_AdviseNoSolution(benchmark::State& state) {
-  Run(state, {kR4, kRj21, kRj22, kRj23, kRj41, kRj42, kRj43});
+  Run(state, std::vector<int>{kR4, kRj21, kRj22, kRj23, kRj41, kRj42, kRj43});
 }
 BENCHMARK(BM_AdviseNoSolution)->Unit(benchmark::kMillisecond);
+
+// The default targets, as `ostrel-calc --advise` without --targets.
+void BM_AdviseFewerSetsThanMax(benchmark::State& state) {
+  Run(state, std::nullopt, kFewerSetsThanMax);
+}
+BENCHMARK(BM_AdviseFewerSetsThanMax)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

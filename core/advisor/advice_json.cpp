@@ -126,6 +126,16 @@ std::string AdviceJson(const Advice& advice) {
 
 std::optional<std::string> AdviceJson(const Session& prepared, const AdviceRequest& request,
                                       std::string& json) {
+  if (request.targets) {
+    const Situation now = SituationOf(prepared);
+    for (int t : *request.targets) {
+      const int line = t >= kRj21 ? (t - kRj21) % 3 : -1;
+      if (line >= 0 && !now.linePresent[static_cast<std::size_t>(line)]) {
+        return "target " + std::string(TargetName(t)) + ": the assessment has no line " +
+               std::to_string(line + 1);
+      }
+    }
+  }
   const Advice advice = Advise(prepared, request);
   if (!advice.accepted) {
     // The walk refuses a typed value: the message the calculator gives.

@@ -22,7 +22,7 @@ std::string AdviceJson(const Advice& advice);
 
 // The advice for a session prepared from a document (not yet walked), as
 // `ostrel-calc --advise` prints it; a typed value the walk refuses gives its
-// warning instead.
+// warning instead, and a target of a line the assessment has not a message.
 std::optional<std::string> AdviceJson(const Session& prepared, const AdviceRequest& request,
                                       std::string& json);
 

@@ -1,6 +1,7 @@
 #include "core/advisor/advisor.h"
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "core/display/risk_display.h"
@@ -11,12 +12,36 @@ namespace {
 
 using Index = std::array<int, kSlotCount>;
 
-bool Meets(const Risks& r, const Risks& tolerable, const std::vector<int>& targets) {
-  for (int t : targets) {
-    if (Exceeds(r[t], tolerable[t])) return false;
+// What a set must bring within bounds: each target's risk at most its bound.
+struct Goal {
+  Risks bound{};
+  std::vector<int> targets;
+  bool MetBy(const Risks& r) const {
+    for (int t : targets) {
+      if (Exceeds(r[t], bound[t])) return false;
+    }
+    return true;
   }
-  return true;
-}
+};
+
+// What the search ranks sets by, lowest first: their cost, the sum of each
+// slot's cost of its state. A set is minimal when no slot can step back
+// without breaking the goal.
+struct Objective {
+  std::array<std::vector<double>, kSlotCount> cost;  // by slot, by index into its states
+
+  double Of(const Index& index) const {
+    double sum = 0;
+    for (int slot = 0; slot < kSlotCount; ++slot) sum += At(slot, index[slot]);
+    return sum;
+  }
+  double At(int slot, int j) const { return cost[slot][static_cast<std::size_t>(j)]; }
+  // Taking a measure back (index 0 is the assessment's own state), or moving
+  // it to a choice that costs less, whatever its factor.
+  bool StepsBack(int slot, int j, int from) const {
+    return j != from && (j == 0 || At(slot, j) < At(slot, from));
+  }
+};
 
 struct Kept {
   double cost;
@@ -26,25 +51,19 @@ struct Kept {
 
 class Search {
  public:
-  Search(const RiskModel& model, const std::array<std::vector<int>, kSlotCount>& states,
-         const std::array<std::vector<double>, kSlotCount>& costs, const Situation& now,
-         const Risks& tolerable, const std::vector<int>& targets, int max,
+  Search(const RiskModel& model, const Objective& objective, const Goal& goal, int max,
          const std::array<int, kSlotCount>& order, const std::set<Index>& rejected)
       : model_(model),
-        states_(states),
-        costs_(costs),
-        now_(now),
-        tolerable_(tolerable),
-        targets_(targets),
+        objective_(objective),
+        goal_(goal),
         max_(static_cast<std::size_t>(max)),
         order_(order),
         rejected_(rejected) {
     for (int slot = 0; slot < kSlotCount; ++slot) {
       auto& c = children_[slot];
-      for (int j = 0; j < static_cast<int>(states_[slot].size()); ++j) c.push_back(j);
+      for (int j = 0; j < static_cast<int>(objective_.cost[slot].size()); ++j) c.push_back(j);
       std::stable_sort(c.begin(), c.end(), [&](int x, int y) {
-        return costs_[slot][static_cast<std::size_t>(x)] <
-               costs_[slot][static_cast<std::size_t>(y)];
+        return objective_.At(slot, x) < objective_.At(slot, y);
       });
     }
     // From this depth on every undecided slot is monotone.
@@ -62,17 +81,21 @@ class Search {
   bool Minimal(const Index& index) const {
     Index lowered = index;
     Risks r;
+    const auto stillMeets = [&](int slot, int j) {
+      lowered[slot] = j;
+      model_.Evaluate(lowered, kSlotCount, r);
+      lowered[slot] = index[slot];
+      return goal_.MetBy(r);
+    };
+    // Most leaves that are not minimal hold a measure that can simply be
+    // taken back, most often the one decided last: those are tried first.
+    for (int d = kSlotCount - 1; d >= 0; --d) {
+      const int slot = order_[d];
+      if (index[slot] != 0 && stillMeets(slot, 0)) return false;
+    }
     for (int slot = 0; slot < kSlotCount; ++slot) {
-      const std::vector<int>& st = states_[slot];
-      for (int j = 0; j < static_cast<int>(st.size()); ++j) {
-        if (!IsLowering(slot, now_.current[slot], st[static_cast<std::size_t>(j)],
-                        st[static_cast<std::size_t>(index[slot])])) {
-          continue;
-        }
-        lowered[slot] = j;
-        model_.Evaluate(lowered, kSlotCount, r);
-        lowered[slot] = index[slot];
-        if (Meets(r, tolerable_, targets_)) return false;
+      for (int j = 1; j < static_cast<int>(objective_.cost[slot].size()); ++j) {
+        if (objective_.StepsBack(slot, j, index[slot]) && stillMeets(slot, j)) return false;
       }
     }
     return true;
@@ -85,26 +108,48 @@ class Search {
     ++nodes_;
     Risks r;
     model_.Evaluate(index_, depth, r);
-    if (!Meets(r, tolerable_, targets_)) return;
+    if (!goal_.MetBy(r)) return;
     if (depth == kSlotCount) {
       Leaf(cost);
       return;
     }
     if (depth >= monotoneFrom_) {
       model_.Evaluate(index_, kSlotCount, r);  // the undecided slots as they are
-      if (Meets(r, tolerable_, targets_)) {
+      if (goal_.MetBy(r)) {
         Leaf(cost);
         return;
       }
+      if (DecidedStepsBack(depth)) return;
     }
     const int slot = order_[depth];
     for (int j : children_[slot]) {
-      const double c = cost + costs_[slot][static_cast<std::size_t>(j)];
+      const double c = cost + objective_.At(slot, j);
       if (Full() && c > kept_.back().cost) break;
       index_[slot] = j;
       Visit(depth + 1, c);
     }
     index_[slot] = 0;
+  }
+
+  // Whether a decided slot can step back and still meet the goal with the
+  // undecided slots as they are. Moving a monotone slot to a better state
+  // never raises a risk, so it then can in every completion too, none of
+  // which is minimal.
+  bool DecidedStepsBack(int depth) {
+    Risks r;
+    for (int d = 0; d < depth; ++d) {
+      const int slot = order_[d];
+      const int at = index_[slot];
+      if (at == 0) continue;  // nothing costs less than nothing
+      for (int j = 0; j < static_cast<int>(objective_.cost[slot].size()); ++j) {
+        if (!objective_.StepsBack(slot, j, at)) continue;
+        index_[slot] = j;
+        model_.Evaluate(index_, kSlotCount, r);
+        index_[slot] = at;
+        if (goal_.MetBy(r)) return true;
+      }
+    }
+    return false;
   }
 
   void Leaf(double cost) {
@@ -116,11 +161,8 @@ class Search {
   }
 
   const RiskModel& model_;
-  const std::array<std::vector<int>, kSlotCount>& states_;
-  const std::array<std::vector<double>, kSlotCount>& costs_;
-  const Situation& now_;
-  const Risks& tolerable_;
-  const std::vector<int>& targets_;
+  const Objective& objective_;
+  const Goal& goal_;
   std::size_t max_;
   std::array<int, kSlotCount> order_;
   const std::set<Index>& rejected_;
@@ -133,20 +175,55 @@ class Search {
 
 // Slots that cannot be cut short go first; then the measures that act on
 // most components, so that the bounds bite early; each line's cable before
-// its protection, which counts only on a screened cable.
-std::array<int, kSlotCount> SearchOrder(const RiskModel& model) {
+// its protection, which counts only on a screened cable. Last the monotone
+// slots that lower no target with every other measure at its best (mostly a
+// line's measures when only the other lines' totals are aimed at): once the
+// others are decided, a node meeting the goal with them as they are is a leaf,
+// and their choices are not enumerated.
+std::array<int, kSlotCount> SearchOrder(const RiskModel& model, const Goal& goal,
+                                        const Index& lowest) {
   constexpr int kPreferred[kSlotCount] = {
       kLps,    kSpd,         kFire,   kTouchAndStep, kSurface, kScreening,  kWiring,
       kCable1, kProtection1, kCable2, kProtection2,  kCable3,  kProtection3};
+  Risks atBest, without;
+  model.Evaluate(lowest, kSlotCount, atBest);
+  std::array<bool, kSlotCount> acts{};
+  for (int slot = 0; slot < kSlotCount; ++slot) {
+    Index back = lowest;
+    back[slot] = 0;
+    model.Evaluate(back, kSlotCount, without);
+    for (int t : goal.targets) acts[slot] = acts[slot] || without[t] != atBest[t];
+  }
   std::array<int, kSlotCount> order{};
   int d = 0;
   for (int slot : kPreferred) {
     if (!model.Monotone(slot)) order[d++] = slot;
   }
   for (int slot : kPreferred) {
-    if (model.Monotone(slot)) order[d++] = slot;
+    if (model.Monotone(slot) && acts[slot]) order[d++] = slot;
+  }
+  for (int slot : kPreferred) {
+    if (model.Monotone(slot) && !acts[slot]) order[d++] = slot;
   }
   return order;
+}
+
+// Every monotone slot at its best state (the lowest factor, or every box),
+// the others as they are: every risk at its least over the monotone slots.
+Index LowestOfMonotone(const RiskModel& model, const Situation& now,
+                       const std::array<std::vector<int>, kSlotCount>& states) {
+  Index lowest{};
+  for (int slot = 0; slot < kSlotCount; ++slot) {
+    if (!model.Monotone(slot)) continue;
+    const std::vector<int>& st = states[slot];
+    for (int j = 0; j < static_cast<int>(st.size()); ++j) {
+      if (IsLowering(slot, now.current[slot], st[static_cast<std::size_t>(lowest[slot])],
+                     st[static_cast<std::size_t>(j)])) {
+        lowest[slot] = j;
+      }
+    }
+  }
+  return lowest;
 }
 
 }  // namespace
@@ -171,14 +248,14 @@ Advice Advise(const Session& prepared, const AdviceRequest& request) {
   const Situation& now = advice.now;
 
   std::array<std::vector<int>, kSlotCount> states;
-  std::array<std::vector<double>, kSlotCount> costs;
+  Objective objective;
   for (int slot = 0; slot < kSlotCount; ++slot) {
     const int line = SlotLine(slot);
     const bool present = line == 0 || now.linePresent[static_cast<std::size_t>(line - 1)];
     states[slot] = present && request.movable[slot] ? BetterStates(slot, now.current[slot])
                                                     : std::vector<int>{now.current[slot]};
     for (int s : states[slot]) {
-      costs[slot].push_back(StateCost(request.costs, slot, now.current[slot], s));
+      objective.cost[slot].push_back(StateCost(request.costs, slot, now.current[slot], s));
     }
   }
 
@@ -201,7 +278,9 @@ Advice Advise(const Session& prepared, const AdviceRequest& request) {
                             request.untargeted.end();
     });
   }
-  const auto order = SearchOrder(model);
+  const Goal targets{advice.tolerable, advice.targets};
+  const Index lowest = LowestOfMonotone(model, now, states);
+  const auto order = SearchOrder(model, targets, lowest);
   model.SetOrder(order);
 
   const auto toStates = [&](const Index& index) {
@@ -211,89 +290,79 @@ Advice Advise(const Session& prepared, const AdviceRequest& request) {
     }
     return s;
   };
-  const auto walkMeets = [&](const Index& index, Risks& risks) {
+  const auto walkMeets = [&](const Goal& goal, const Index& index, Risks& risks) {
     const Walked w = Walk(prepared, now, toStates(index));
     risks = RisksOf(w.record);
-    return w.accepted && Meets(risks, advice.tolerable, advice.targets);
+    return w.accepted && goal.MetBy(risks);
   };
-
-  std::set<Index> rejected;
-  for (;;) {
-    Search search(model, states, costs, now, advice.tolerable, advice.targets,
-                  std::max(request.max, 0), order, rejected);
-    const std::vector<Kept> kept = search.Run();
-    advice.nodes += search.nodes();
-    advice.suggestions.clear();
-    bool confirmed = true;
-    for (const Kept& k : kept) {
-      Suggestion s{toStates(k.index), k.cost, {}};
-      bool ok = walkMeets(k.index, s.risks);
-      // Minimal by the walk too: no slot taken back or lowered still meets.
-      for (int slot = 0; ok && slot < kSlotCount; ++slot) {
-        const std::vector<int>& st = states[slot];
-        for (int j = 0; ok && j < static_cast<int>(st.size()); ++j) {
-          if (!IsLowering(slot, now.current[slot], st[static_cast<std::size_t>(j)],
-                          st[static_cast<std::size_t>(k.index[slot])])) {
-            continue;
+  // The `max` cheapest minimal sets meeting the goal, each confirmed by the
+  // walk: one it does not confirm is struck out and the search run again.
+  const auto cheapest = [&](const Goal& goal, int max) {
+    std::set<Index> rejected;
+    std::vector<Suggestion> found;
+    for (;;) {
+      Search search(model, objective, goal, max, order, rejected);
+      const std::vector<Kept> kept = search.Run();
+      advice.nodes += search.nodes();
+      found.clear();
+      bool confirmed = true;
+      for (const Kept& k : kept) {
+        Suggestion s{toStates(k.index), k.cost, {}};
+        bool ok = walkMeets(goal, k.index, s.risks);
+        for (int slot = 0; ok && slot < kSlotCount; ++slot) {
+          for (int j = 0; ok && j < static_cast<int>(states[slot].size()); ++j) {
+            if (!objective.StepsBack(slot, j, k.index[slot])) continue;
+            Index back = k.index;
+            back[slot] = j;
+            Risks r;
+            if (walkMeets(goal, back, r)) ok = false;
           }
-          Index lowered = k.index;
-          lowered[slot] = j;
-          Risks r;
-          if (walkMeets(lowered, r)) ok = false;
+        }
+        if (!ok) {
+          rejected.insert(k.index);
+          confirmed = false;
+        } else {
+          found.push_back(s);
         }
       }
-      if (!ok) {
-        rejected.insert(k.index);
-        confirmed = false;
-      } else {
-        advice.suggestions.push_back(s);
-      }
+      if (confirmed) return found;
     }
-    if (confirmed) break;
-  }
+  };
+
+  advice.suggestions = cheapest(targets, std::max(request.max, 0));
   if (!advice.suggestions.empty() || request.max <= 0) return advice;
 
-  // Nothing meets the targets: every monotone slot at its best, each choice
-  // of the others tried; the fewest targets exceeded wins, then the smallest
-  // worst ratio to the tolerable value, then the cost.
+  // Nothing meets the targets. The best set leaves the fewest targets too
+  // high; among those, the lowest too-high risks compared in the order of the
+  // targets (R1 first); then the least cost. Each monotone slot at its best
+  // gives every risk its least value whatever the other slots are, so trying
+  // each choice of the others finds how low the too-high risks can go; the
+  // cheapest set that keeps them there is then searched like a suggestion.
   std::vector<int> free;
-  Index best{};
   for (int slot = 0; slot < kSlotCount; ++slot) {
-    if (!model.Monotone(slot)) {
-      free.push_back(slot);
-      continue;
-    }
-    const std::vector<int>& st = states[slot];
-    for (int j = 0; j < static_cast<int>(st.size()); ++j) {
-      if (IsLowering(slot, now.current[slot], st[static_cast<std::size_t>(best[slot])],
-                     st[static_cast<std::size_t>(j)])) {
-        best[slot] = j;
-      }
-    }
+    if (!model.Monotone(slot)) free.push_back(slot);
   }
-  const auto score = [&](const Index& index) {
+  const auto rank = [&](const Index& index) {
     Risks r;
     model.Evaluate(index, kSlotCount, r);
     int exceeded = 0;
-    double worst = 0;
-    double cost = 0;
+    std::vector<double> tooHigh;
     for (int t : advice.targets) {
-      exceeded += Exceeds(r[t], advice.tolerable[t]) ? 1 : 0;
-      worst = std::max(worst, r[t] / advice.tolerable[t]);
+      const bool over = Exceeds(r[t], advice.tolerable[t]);
+      exceeded += over ? 1 : 0;
+      tooHigh.push_back(!over ? 0 : std::isnan(r[t]) ? HUGE_VAL : r[t]);
     }
-    for (int slot = 0; slot < kSlotCount; ++slot) {
-      cost += costs[slot][static_cast<std::size_t>(index[slot])];
-    }
-    return std::make_tuple(exceeded, worst, cost);
+    return std::make_pair(exceeded, tooHigh);
   };
-  Index trial = best;
-  auto bestScore = score(best);
+  Index trial = lowest;
+  auto bestRank = rank(lowest);
+  Index bestIndex = lowest;
   const auto tryAll = [&](auto&& self, std::size_t i) -> void {
     if (i == free.size()) {
-      const auto sc = score(trial);
-      if (sc < bestScore) {
-        bestScore = sc;
-        best = trial;
+      auto rk = rank(trial);
+      if (rk < bestRank) {
+        bestRank = std::move(rk);
+        bestIndex = trial;
       }
       return;
     }
@@ -303,35 +372,25 @@ Advice Advise(const Session& prepared, const AdviceRequest& request) {
     }
   };
   tryAll(tryAll, 0);
-  // Take back whatever does not lower any target risk.
-  Risks r;
-  model.Evaluate(best, kSlotCount, r);
-  for (int slot = 0; slot < kSlotCount; ++slot) {
-    const std::vector<int>& st = states[slot];
-    for (int j = 0; j < static_cast<int>(st.size()); ++j) {
-      if (!IsLowering(slot, now.current[slot], st[static_cast<std::size_t>(j)],
-                      st[static_cast<std::size_t>(best[slot])])) {
-        continue;
-      }
-      Index lowered = best;
-      lowered[slot] = j;
-      Risks rl;
-      model.Evaluate(lowered, kSlotCount, rl);
-      bool noWorse = true;
-      for (int t : advice.targets) noWorse = noWorse && rl[t] <= r[t];
-      if (noWorse && costs[slot][static_cast<std::size_t>(j)] <=
-                         costs[slot][static_cast<std::size_t>(best[slot])]) {
-        best = lowered;
-        r = rl;
-        j = -1;  // the slot's state changed: look again from the start
-      }
+  // Met targets stay met, too-high ones at most as high as found.
+  Goal asLow{advice.tolerable, {}};
+  for (std::size_t i = 0; i < advice.targets.size(); ++i) {
+    const int t = advice.targets[i];
+    const double least = bestRank.second[i];
+    if (least == 0) {
+      asLow.targets.push_back(t);
+    } else if (std::isfinite(least)) {
+      asLow.bound[t] = least;
+      asLow.targets.push_back(t);
     }
   }
-  Suggestion s{toStates(best), 0, {}};
-  for (int slot = 0; slot < kSlotCount; ++slot) {
-    s.cost += costs[slot][static_cast<std::size_t>(best[slot])];
+  const std::vector<Suggestion> found = cheapest(asLow, 1);
+  Suggestion s{toStates(bestIndex), objective.Of(bestIndex), {}};
+  if (!found.empty()) {
+    s = found.front();
+  } else {
+    walkMeets(targets, bestIndex, s.risks);
   }
-  walkMeets(best, s.risks);
   for (int t : advice.targets) {
     if (Exceeds(s.risks[t], advice.tolerable[t])) advice.stillTooHigh.push_back(t);
   }

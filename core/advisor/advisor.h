@@ -39,10 +39,12 @@ struct Advice {
   Situation now;
   Risks tolerable{};
   std::vector<int> targets;
-  // Cheapest first; each meets every target and is minimal.
+  // Cheapest first; each meets every target and is minimal: no measure can be
+  // taken back or moved to a choice that costs less without breaking a target.
   std::vector<Suggestion> suggestions;
-  // Only when no set meets the targets: the set with the lowest risks, and
-  // the targets it leaves too high.
+  // Only when no set meets the targets: the set leaving the fewest targets too
+  // high, then the lowest too-high risks compared in the order of the targets,
+  // then the cheapest; and the targets it leaves too high.
   std::optional<Suggestion> best;
   std::vector<int> stillTooHigh;
   std::size_t nodes = 0;  // search nodes visited, for the benchmark
@@ -64,8 +66,8 @@ std::vector<int> DefaultTargets(const Assessment& walked, const Situation& now);
 // sets kept. Once every undecided slot is monotone (lowering it never lowers
 // a risk) and the node meets the targets with those slots as they are, only
 // that choice can be minimal, so the search goes no deeper. A leaf meeting the
-// targets is kept when no single slot can be taken back or lowered without
-// breaking a target. The kept sets are then walked: a set the walk does not
+// targets is kept when no single slot can be taken back or moved to a cheaper
+// state without breaking a target. The kept sets are then walked: a set the walk does not
 // confirm (targets met, minimal) is struck out and the search run again.
 Advice Advise(const Session& prepared, const AdviceRequest& request);
 

@@ -1,5 +1,7 @@
 #include "core/advisor/measures.h"
 
+#include <algorithm>
+
 #include "core/catalogue/option_group.h"
 #include "core/record/choice_indices.h"
 
@@ -94,13 +96,16 @@ std::optional<std::string> TakeCosts(const CostTable& given, CostTable& costs) {
   // The keys of a file's costs are control keys, which need no escaping.
   for (const auto& [key, c] : given) {
     const int slot = FindSlot(key);
-    if (slot < 0) return "costs: \"" + key + "\" is not a measure";
-    if (c.size() != OptionCount(slot)) {
+    if (slot < 0) continue;
+    if (c.size() != OptionCount(slot) ||
+        !std::all_of(c.begin(), c.end(), [](double x) { return x >= 0 && x <= kMaxCost; })) {
       return "costs: \"" + key + "\": expected an array of " + std::to_string(OptionCount(slot)) +
              " costs of 0 or more";
     }
   }
-  for (const auto& [key, c] : given) costs[key] = c;
+  for (const auto& [key, c] : given) {
+    if (FindSlot(key) >= 0) costs[key] = c;
+  }
   return std::nullopt;
 }
 

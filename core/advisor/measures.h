@@ -52,12 +52,18 @@ bool IsLowering(int slot, int from, int lower, int to);
 // Costs by document key: a cost per option index, per box for "Check3".
 using ostrel::CostTable;
 
+// The largest cost taken from a file or typed: a set's cost, a sum of at most
+// 15 of them, then stays finite and exact in whole units (below 2^53).
+inline constexpr double kMaxCost = 1e12;
+
 // The default relative costs (core/advisor/default_costs.cpp).
 const CostTable& DefaultCosts();
 
-// Takes costs kept with a file over `costs`, as a costs file is taken: each
-// key must be a measure's. Every key is checked before any is taken; a fault
-// gives a one-line message naming the key.
+// Takes costs kept with a file over `costs`: the measures' keys, each with
+// one cost per option (per box for "Check3"); a file may keep costs of other
+// option groups, which no search uses and which are left out here, as the
+// window's advisor leaves them. Every key is checked before any is taken; a
+// fault gives a one-line message naming the key.
 std::optional<std::string> TakeCosts(const CostTable& given, CostTable& costs);
 
 // The cost of moving a slot from the assessment's state to `state`: nothing for

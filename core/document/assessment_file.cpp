@@ -336,14 +336,21 @@ std::optional<std::string> ReadCostObject(const JsonValue& v, const CostWords& w
     }
     std::vector<double> costs;
     bool good = m->value.IsArray() && m->value.Size() == *count;
+    bool tooLarge = false;
     for (rapidjson::SizeType i = 0; good && i < m->value.Size(); ++i) {
       const JsonValue& x = m->value[i];
-      good = x.IsNumber() && x.GetDouble() >= 0 && std::isfinite(x.GetDouble());
+      good = x.IsNumber() && x.GetDouble() >= 0;
+      tooLarge = tooLarge || (good && !(x.GetDouble() <= advisor::kMaxCost));
       if (good) costs.push_back(x.GetDouble());
     }
     if (!good) {
       fault.Offer(key, words.context + Quoted(key) + ": expected an array of " +
                            std::to_string(*count) + " " + words.items);
+      continue;
+    }
+    if (tooLarge) {
+      static_assert(advisor::kMaxCost == 1e12);
+      fault.Offer(key, words.context + Quoted(key) + ": a cost is above the largest, 1e12");
       continue;
     }
     out.emplace(key, std::move(costs));
@@ -558,7 +565,16 @@ std::variant<Project, std::string> ReadAssessmentFile(std::string_view text) {
 std::optional<std::string> ReadCosts(std::string_view text, CostTable& costs) {
   rapidjson::Document doc;
   std::string buffer;
-  if (Parse(text, buffer, doc)) return std::string("the costs are not valid JSON");
+  if (Parse(text, buffer, doc)) {
+    // Valid JSON, but no double holds it.
+    if (doc.GetParseError() == rapidjson::kParseErrorNumberTooBig) {
+      static_assert(advisor::kMaxCost == 1e12);
+      const std::size_t start = text.starts_with("\xEF\xBB\xBF") ? 3 : 0;
+      return "costs: the number at " + TextPosition(text, start + doc.GetErrorOffset()) +
+             " is out of range (a cost is at most 1e12)";
+    }
+    return std::string("the costs are not valid JSON");
+  }
   CostTable read;
   if (auto e = ReadCostObject(doc, kCostsFile, read)) return e;
   for (auto& [key, c] : read) costs[key] = std::move(c);

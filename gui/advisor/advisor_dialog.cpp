@@ -356,11 +356,11 @@ void AdvisorDialog::costEdited(QTreeWidgetItem* item, int column) {
   double cost = QLocale().toDouble(text, &ok);
   if (!ok) cost = QLocale::c().toDouble(text, &ok);  // the point is taken whatever the locale
   filling_ = true;
-  if (!ok || !std::isfinite(cost) || cost < 0) {
+  if (!ok || !(cost >= 0 && cost <= kMaxCost)) {  // what a file may keep
     item->setText(kCostColumn, CostText(costs[index]));
     filling_ = false;
     status_->setText(
-        QStringLiteral("A cost is a number of zero or more; \"%1\" was not taken.").arg(text));
+        QStringLiteral("A cost is a number from 0 to 1e12; \"%1\" was not taken.").arg(text));
     return;
   }
   costs[index] = cost;

@@ -117,19 +117,44 @@ INSTANTIATE_TEST_SUITE_P(
                                 R"(costs: "Option12": expected an array of 3 costs of 0 or more)"},
                       CostsCase{R"({"Option11": [0, 1, 2, 3, 4], "Option11": [0, 1, 2, 3, 4]})",
                                 R"(costs: "Option11" is given twice)"},
+                      // Up to 1e12 a cost; above it, or past what a double holds, refused.
+                      CostsCase{R"({"Option11": [0, 1, 2, 3, 4], "Check3": [1e12, 1, 0.1]})",
+                                nullptr},
+                      CostsCase{R"({"Option11": [0, 1, 2, 3, 1e308]})",
+                                R"(costs: "Option11": a cost is above the largest, 1e12)"},
+                      CostsCase{R"({"Option12": [0, 1.0000000000001e12, 2]})",
+                                R"(costs: "Option12": a cost is above the largest, 1e12)"},
+                      // Column 27 is the "1" of 1e400: 26 characters stand before it.
+                      CostsCase{R"({"Option11": [0, 1, 2, 3, 1e400]})",
+                                "costs: the number at line 1, column 27 is out of range (a cost "
+                                "is at most 1e12)"},
                       CostsCase{R"([1, 2])", "the costs are not a JSON object"},
                       CostsCase{R"({"Option11": )", "the costs are not valid JSON"}));
 
-// A file may keep costs of any option group; the search takes only the
-// measures' and refuses the file's costs otherwise, taking none of them.
+// A file may keep costs of any option group or box; the search takes the
+// measures' and leaves the others; a fault in a measure's takes none.
 TEST(AdviceJson, FileCostsTakenOnlyForMeasures) {
   CostTable costs = DefaultCosts();
-  EXPECT_EQ(TakeCosts({{"Option11", {0, 1, 2, 3, 4}}, {"Option6", {1, 2, 3}}}, costs),
-            R"(costs: "Option6" is not a measure)");
+  EXPECT_EQ(TakeCosts({{"Option11", {0, 1, 2, 3, 4}}, {"Option12", {0, 1e13, 2}}}, costs),
+            R"(costs: "Option12": expected an array of 3 costs of 0 or more)");
   EXPECT_EQ(costs, DefaultCosts());
-  EXPECT_FALSE(TakeCosts({{"Option11", {0, 1, 2, 3, 4}}}, costs));
+  EXPECT_FALSE(
+      TakeCosts({{"Option11", {0, 1, 2, 3, 4}}, {"Option6", {1, 2, 3}}, {"Check2", {5}}}, costs));
   EXPECT_EQ(costs.at("Option11"), (std::vector<double>{0, 1, 2, 3, 4}));
   EXPECT_EQ(costs.at("Option13"), DefaultCosts().at("Option13"));
+  EXPECT_FALSE(costs.contains("Option6"));
+  EXPECT_FALSE(costs.contains("Check2"));
+}
+
+// A target names a line the assessment has, or the advice is refused.
+TEST(AdviceJson, TargetOfAnAbsentLineRefused) {
+  AdviceRequest request;
+  request.targets = {kR4, kRj42};
+  std::string text;
+  EXPECT_EQ(AdviceJson(testing::Prepared(testing::kHospital), request, text),
+            "target Rj42: the assessment has no line 2");
+  EXPECT_TRUE(text.empty());
+  EXPECT_FALSE(AdviceJson(testing::Prepared(testing::kThreeLines), request, text));
 }
 
 TEST(AdviceJson, ReadTargets) {

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 #include <set>
 
 #include "core/display/risk_display.h"
@@ -27,25 +29,30 @@ bool MeetsByWalk(const Session& prepared, const Situation& now, const States& s,
   return w.accepted;
 }
 
-// Every slot taken back or lowered by one state breaks a target.
-bool MinimalByWalk(const Session& prepared, const Situation& now, const States& s,
-                   const std::vector<int>& targets) {
-  for (int slot = 0; slot < kSlotCount; ++slot) {
-    for (int lower : BetterStates(slot, now.current[slot])) {
-      if (!IsLowering(slot, now.current[slot], lower, s[slot])) continue;
-      States l = s;
-      l[slot] = lower;
-      if (MeetsByWalk(prepared, now, l, targets)) return false;
-    }
-  }
-  return true;
-}
-
 double CostOf(const CostTable& costs, const Situation& now, const States& s) {
   double sum = 0;
   for (int slot = 0; slot < kSlotCount; ++slot)
     sum += StateCost(costs, slot, now.current[slot], s[slot]);
   return sum;
+}
+
+// Every slot taken back, or moved to any state that costs less whatever its
+// factor, breaks a target.
+bool MinimalByWalk(const Session& prepared, const Situation& now, const States& s,
+                   const std::vector<int>& targets, const CostTable& costs) {
+  for (int slot = 0; slot < kSlotCount; ++slot) {
+    const int from = now.current[slot];
+    for (int other : BetterStates(slot, from)) {
+      if (other == s[slot] || (other != from && StateCost(costs, slot, from, other) >=
+                                                    StateCost(costs, slot, from, s[slot]))) {
+        continue;
+      }
+      States l = s;
+      l[slot] = other;
+      if (MeetsByWalk(prepared, now, l, targets)) return false;
+    }
+  }
+  return true;
 }
 
 struct Case {
@@ -63,11 +70,32 @@ std::vector<int> Plus(std::vector<int> v, std::initializer_list<int> more) {
   return v;
 }
 
+// How the advisor ranks sets when none meets the targets: the fewest targets
+// too high, then the too-high risks in the order of the targets (a met one
+// counts as 0), then the cost.
+struct Rank {
+  int exceeded = 0;
+  std::vector<double> tooHigh;
+  auto operator<=>(const Rank&) const = default;
+};
+Rank RankOf(const Risks& r, const Risks& tolerable, const std::vector<int>& targets) {
+  Rank rank;
+  for (int t : targets) {
+    const bool over = Exceeds(r[t], tolerable[t]);
+    rank.exceeded += over ? 1 : 0;
+    rank.tooHigh.push_back(over ? r[t] : 0);
+  }
+  return rank;
+}
+
 class MatchesExhaustiveSearch : public ::testing::TestWithParam<Case> {};
 
-// Every combination of the movable measures walked: the feasible minimal sets
-// sorted by cost give the advisor's costs in order, and its cheapest sets are
-// exactly the exhaustive search's cheapest.
+// Every combination of the movable measures walked. With sets meeting the
+// targets: the first suggestion costs what the cheapest of them costs, the
+// minimal ones sorted by cost give the advisor's costs in order, and its
+// cheapest sets are exactly the exhaustive search's cheapest. Without: "best"
+// ranks as the best of every combination and costs what the cheapest of
+// those ranking so costs.
 TEST_P(MatchesExhaustiveSearch, SameCostsAndCheapestSets) {
   const Case& c = GetParam();
   Session prepared = Prepared(c.document);
@@ -84,12 +112,21 @@ TEST_P(MatchesExhaustiveSearch, SameCostsAndCheapestSets) {
   const Situation& now = advice.now;
 
   std::vector<std::pair<double, States>> found;
+  double cheapestMeeting = HUGE_VAL;
+  std::optional<std::pair<Rank, double>> best;
   States s = now.current;
   const auto all = [&](auto&& self, std::size_t i) -> void {
     if (i == c.movable.size()) {
-      if (MeetsByWalk(prepared, now, s, advice.targets) &&
-          MinimalByWalk(prepared, now, s, advice.targets)) {
-        found.push_back({CostOf(request.costs, now, s), s});
+      const Walked w = Walk(prepared, now, s);
+      const double cost = CostOf(request.costs, now, s);
+      const std::pair<Rank, double> rank{
+          RankOf(RisksOf(w.record), advice.tolerable, advice.targets), cost};
+      if (!best || rank < *best) best = rank;
+      if (MeetsByWalk(prepared, now, s, advice.targets)) {
+        cheapestMeeting = std::min(cheapestMeeting, cost);
+        if (MinimalByWalk(prepared, now, s, advice.targets, request.costs)) {
+          found.push_back({cost, s});
+        }
       }
       return;
     }
@@ -106,7 +143,17 @@ TEST_P(MatchesExhaustiveSearch, SameCostsAndCheapestSets) {
   };
   all(all, 0);
   std::sort(found.begin(), found.end());
-  ASSERT_FALSE(found.empty()) << "pick a case with an answer";
+
+  if (found.empty()) {
+    EXPECT_TRUE(advice.suggestions.empty());
+    ASSERT_TRUE(advice.best);
+    EXPECT_EQ(RankOf(advice.best->risks, advice.tolerable, advice.targets), best->first);
+    EXPECT_EQ(advice.best->cost, best->second);
+    return;
+  }
+  EXPECT_FALSE(advice.best);
+  ASSERT_FALSE(advice.suggestions.empty());
+  EXPECT_EQ(advice.suggestions.front().cost, cheapestMeeting);
 
   std::vector<double> expectedCosts, costs;
   for (std::size_t i = 0; i < found.size() && i < 10; ++i) expectedCosts.push_back(found[i].first);
@@ -177,7 +224,35 @@ INSTANTIATE_TEST_SUITE_P(
              Plus(kPage5, {kCable1, kProtection1}),
              {kR1, kR4, kRj41},
              nullptr,
-             "UnscreenedLine=unscreened-row,AdjacentStructure=through-present-line"}),
+             "UnscreenedLine=unscreened-row,AdjacentStructure=through-present-line"},
+        // Dearer the lower the factor: a cheap strong measure must not be
+        // withheld because a dearer weak one would also do.
+        Case{
+            "CostsFallingWithTheFactor",
+            testing::kThreeLines,
+            kPage5,
+            {kR1, kR4},
+            R"({"Option11": [0, 20, 14, 10, 8], "Option13": [0, 8, 5, 3, 2], "Option12": [0, 9, 3]})"},
+        Case{
+            "HospitalCostsFallingWithTheFactor",
+            testing::kHospital,
+            Plus(kPage5, {kCable1, kProtection1}),
+            {},
+            R"({"Option11": [0, 20, 14, 10, 8], "Option13": [0, 8, 5, 3, 2], "Option27": [0, 12, 10, 8, 6, 4]})"},
+        // Nothing meets the targets: R1 of the explosive store, R'4 of the
+        // third line.
+        Case{"ExplosivesNoSolution", testing::kExplosives, kPage5, {kR4}, nullptr},
+        Case{"ThreeLinesNoSolution",
+             testing::kThreeLines,
+             Plus(kPage5, {kCable3, kProtection3}),
+             {},
+             nullptr},
+        Case{"ThreeLinesNoSolutionSpdEveryLevel",
+             testing::kThreeLines,
+             Plus(kPage5, {kCable1, kProtection1, kCable3}),
+             {},
+             nullptr,
+             "SpdRule=every-level"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The whole space: every suggestion met by the walk with the risks it
@@ -199,7 +274,7 @@ TEST(Advisor, SuggestionsConfirmedByTheWalk) {
       const Walked w = Walk(prepared, advice.now, g.states);
       EXPECT_EQ(RisksOf(w.record), g.risks);
       EXPECT_TRUE(MeetsByWalk(prepared, advice.now, g.states, advice.targets));
-      EXPECT_TRUE(MinimalByWalk(prepared, advice.now, g.states, advice.targets));
+      EXPECT_TRUE(MinimalByWalk(prepared, advice.now, g.states, advice.targets, request.costs));
     }
   }
 }
