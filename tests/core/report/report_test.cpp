@@ -159,13 +159,13 @@ TEST(ReportContent, SectionsComeInOrderAndOnlyTwoVariantsAreCompared) {
   EXPECT_EQ(titles, (std::vector<std::string>{
                         "Lightning risk assessment", "Inputs: Assessment",
                         "Intermediate quantities: Assessment", "Risks of the structure: Assessment",
-                        "Risks of the service lines: Assessment", "Method notes"}));
+                        "Risks of the service lines: Assessment", "Constants", "Method notes"}));
 
   in.project.Title = "Office block";
   in.variants.push_back(Walked("With LPS", R"({"Option11": 4})"));
   const Report r = BuildReport(in);
   EXPECT_EQ(r.title, "Office block");
-  EXPECT_EQ(r.sections.size(), 11u);
+  EXPECT_EQ(r.sections.size(), 12u);
   EXPECT_EQ(r.sections[9].title, "Comparison of variants");
 }
 
