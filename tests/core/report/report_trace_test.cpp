@@ -98,5 +98,91 @@ TEST(ReportConstants, PrintedTablesAreTheEnginesPointByPoint) {
   }
 }
 
+// ---- Parts of the components through the lines ----
+
+// The table under the heading `heading`, or null.
+const Table* TableAfter(const Section& s, std::string_view heading) {
+  for (std::size_t i = 0; i + 1 < s.blocks.size(); ++i) {
+    const auto* h = std::get_if<Heading>(&s.blocks[i]);
+    if (h && h->text == heading) return std::get_if<Table>(&s.blocks[i + 1]);
+  }
+  return nullptr;
+}
+
+std::string Shown(double value) {
+  double mantissa = value;
+  std::int16_t exponent = 0;
+  DisplayValue(value, mantissa, exponent);
+  const RiskText t = ShownRisk(mantissa, exponent);
+  return TypesetRisk(t.mantissa, t.exponent);
+}
+
+// Three lines of lengths 800, 300 and 500 m: each line brings its own part.
+constexpr const char* kThreeLines =
+    R"({"Text6": "2", "Option37": 0, "HScroll4": 800, "HScroll1": 300, "HScroll11": 500})";
+
+TEST(ReportLineParts, EachLineColumnHoldsThatLinesPartOfTheComponent) {
+  const ReportInput in = OneVariant(kThreeLines);
+  const Assessment& a = in.variants[0].session.record;
+  const Section s = Find(BuildReport(in), "Risks of the structure");
+  // Per loss type, the components through the lines.
+  const std::pair<const char*, std::vector<std::string>> risks[] = {
+      {"R1", {"RU1", "RV1", "RW1", "RZ1"}},
+      {"R2", {"RV2", "RW2", "RZ2"}},
+      {"R3", {"RV3"}},
+      {"R4", {"RU4", "RV4", "RW4", "RZ4"}},
+  };
+  for (const auto& [risk, components] : risks) {
+    const Table* t = TableAfter(s, "Parts of the components of " + std::string(risk) + " by line");
+    ASSERT_NE(t, nullptr) << risk;
+    EXPECT_EQ(t->columns, (std::vector<std::string>{"Component", "Power Line 1", "Power Line 2",
+                                                    "Telecommunication Line", "Sum"}));
+    ASSERT_EQ(t->rows.size(), components.size()) << risk;
+    for (std::size_t k = 0; k < components.size(); ++k) {
+      const auto& row = t->rows[k];
+      EXPECT_EQ(row[0].text, components[k]);
+      for (int line = 1; line <= 3; ++line) {
+        const std::string part = components[k] + std::to_string(line);  // "RU1" -> "RU12"
+        const auto* c = std::find_if(std::begin(kRiskComponents), std::end(kRiskComponents),
+                                     [&](const RiskComponent& r) { return r.symbol == part; });
+        ASSERT_NE(c, std::end(kRiskComponents)) << part;
+        EXPECT_EQ(row[static_cast<std::size_t>(line)].text, Shown(a.*c->field)) << part;
+      }
+      // The sum is the component as the components table above shows it.
+      EXPECT_EQ(row[4].text, (*Row(s, components[k]))[2].text) << components[k];
+    }
+  }
+  // Hand-worked for RV1 = (NDa + NL) · PV · LV per line: no adjacent structure, so the
+  // parts are in the ratio of NL, i.e. of the lines' collection areas. The lines
+  // differ, so a column in the wrong place shows.
+  ASSERT_GT(a.RV13, 0);
+  EXPECT_EQ(a.NDa, 0);
+  EXPECT_DOUBLE_EQ(a.RV11 / a.RV13, a.NL1 * a.PV1 / (a.NL3 * a.PV3));
+  EXPECT_NE(a.RV11, a.RV12);
+  EXPECT_NE(a.RV12, a.RV13);
+}
+
+TEST(ReportLineParts, OnlyLinesThatArePresentOrBringAPartHaveAColumn) {
+  struct Case {
+    const char* document;
+    std::vector<std::string> columns;  // of R1's table; empty: no table
+  };
+  const Case cases[] = {
+      {R"({"Text6": "2"})", {"Component", "Power Line 1", "Telecommunication Line", "Sum"}},
+      {R"({"Text6": "2", "Option6": 2})", {"Component", "Telecommunication Line", "Sum"}},
+      {R"({"Text6": "2", "Option6": 2, "Option44": 2})", {}},
+  };
+  for (const auto& c : cases) {
+    const Section s = Find(BuildReport(OneVariant(c.document)), "Risks of the structure");
+    const Table* t = TableAfter(s, "Parts of the components of R1 by line");
+    if (c.columns.empty()) {
+      EXPECT_EQ(t, nullptr) << c.document;
+      continue;
+    }
+    ASSERT_NE(t, nullptr) << c.document;
+    EXPECT_EQ(t->columns, c.columns) << c.document;
+  }
+}
+
 }  // namespace
 }  // namespace ostrel::report
