@@ -184,5 +184,35 @@ TEST(ReportLineParts, OnlyLinesThatArePresentOrBringAPartHaveAColumn) {
   }
 }
 
+// ---- Sources of the inputs ----
+
+// Complex shapes with typed areas, an adjacent structure, Ng from Td, one buried line.
+constexpr const char* kComplexBuried =
+    R"({"Option99": 3, "Text1": ["0", "0", "0", "0", "0", "0", "12000", "900000"],
+        "Option30": 0, "Option34": 3, "Text28": ["0", "0", "0", "0", "0", "0", "5000"],
+        "Option36": 1, "Text7": "25", "Option6": 1, "HScroll5": 200, "Option44": 2})";
+
+// The Source column says where each value came from in plain words: who set
+// it, or the table of the standard it was chosen from.
+TEST(ReportSources, EveryInputNamesItsSourceInPlainWords) {
+  const char* documents[] = {
+      kThreeLines, kComplexBuried,
+      R"({"Option36": 2, "Combo1": 8, "Option6": 2, "Option44": 2})",  // county; no lines
+  };
+  for (const char* document : documents) {
+    const Section s = Find(BuildReport(OneVariant(document)), "Inputs");
+    for (const Table* t : Tables(s)) {
+      ASSERT_EQ(t->columns.back(), "Source");
+      for (const auto& row : t->rows) {
+        const std::string& source = row.back().text;
+        EXPECT_FALSE(source.empty()) << document << ": " << row.front().text;
+        for (const char* jargon : {"scroll bar", "page "})
+          EXPECT_EQ(source.find(jargon), std::string::npos) << document << ": " << source;
+        EXPECT_NE(source, "typed") << document << ": " << row.front().text;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace ostrel::report
