@@ -214,5 +214,85 @@ TEST(ReportSources, EveryInputNamesItsSourceInPlainWords) {
   }
 }
 
+// ---- Formulas of the intermediate quantities ----
+
+// A building of 10 x 20 x 30 m under Ng 4, both lines overhead and without a
+// screen, SPDs of class III-IV.
+constexpr const char* kUnscreened = R"({"Text1": ["10", "20", "30", "0", "0", "0", "0", "0"],
+    "Text6": "4", "Option6": 0, "Option7": 1, "Option31": 1, "Option44": 0, "Option10": 1,
+    "Option33": 2, "Option13": 1})";
+
+Section Quantities(std::string_view document, std::string_view overrides = {}) {
+  Evaluation e = Evaluate(document, overrides);
+  EXPECT_FALSE(e.error) << *e.error;
+  ReportInput in;
+  in.variants.push_back({"Assessment", std::move(e.session)});
+  return Find(BuildReport(in), "Intermediate quantities");
+}
+
+TEST(ReportFormulas, EveryIntermediateRowGivesItsFormulaOrReference) {
+  const std::pair<const char*, const char*> cases[] = {
+      {kThreeLines, ""},
+      {kComplexBuried, ""},
+      {R"({"Option36": 2, "Combo1": 8, "Option6": 2, "Option44": 2})", ""},
+      {R"({"Option99": 1, "Option30": 0, "Option34": 2, "Text6": "3"})", ""},  // gabled, cylinder
+      {kUnscreened, "SpdRule=every-level,UnscreenedLine=unscreened-row"},
+  };
+  for (const auto& [document, overrides] : cases) {
+    const Section s = Quantities(document, overrides);
+    const auto tables = Tables(s);
+    ASSERT_FALSE(tables.empty());
+    for (const Table* t : tables) {
+      ASSERT_EQ(t->columns.back(), "Formula or reference");
+      for (const auto& row : t->rows)
+        EXPECT_FALSE(row.back().text.empty()) << document << ": " << row.front().text;
+    }
+  }
+}
+
+// The formulas are the engine's own and follow the shapes, routes, screens and rules.
+TEST(ReportFormulas, FormulasFollowTheChoicesAndTheMethod) {
+  struct Case {
+    const char* document;
+    const char* overrides;
+    const char* symbol;
+    const char* formula;
+  };
+  const Case cases[] = {
+      {kThreeLines, "", "Ng", "typed by the engineer"},
+      {kThreeLines, "", "Ad/b", "Ad/b = Wb·Lb + 6·Hb·(Wb + Lb) + 28.26·Hb²"},
+      {kThreeLines, "", "Ad/a", "0: no adjacent structure"},
+      {kThreeLines, "", "Al (pl2)", "Al = 6·Hc2·(Lc2 − 3·Hb), not below 0"},
+      {kThreeLines, "", "Ai (tlc)", "Ai = 1000·Lc3"},
+      // Flashes to a line take Cd/b, the location factor of the structure.
+      {kThreeLines, "", "NL (tlc)", "NL = Ng·Al·Cd/b·Ct3·10⁻⁶"},
+      {kThreeLines, "", "NDa", "NDa = Ng·Ad/a·Cd/a·Ct1·10⁻⁶"},
+      {kThreeLines, "", "PM", "PM = PMS"},
+      {kThreeLines, "", "Ia' (tlc)", "Ia' = 25·Uw/(Rs·Kd·Kp), capped at 40 kA"},
+      {kThreeLines, "", "P'Z (pl1)", "P'Z = PZ"},
+      {kThreeLines, "", "L'C4", "L'C4 = L'o4, fixed (see Constants)"},
+      {kComplexBuried, "", "Ng", "Ng = Td / 10"},
+      {kComplexBuried, "", "Ad/b", "typed by the engineer"},
+      {kComplexBuried, "", "Al (pl1)", "Al = √ρ1·(Lc1 − 3·(40 m + 20 m)), not below 0"},
+      {kComplexBuried, "", "Ai (pl1)", "Ai = 25·Lc1·√ρ1"},
+      {kComplexBuried, "", "Al (tlc)", "0: the line is absent"},
+      {R"({"Option99": 2})", "", "Am", "Am = 3.14·(Db/2 + 250)²"},
+      {kUnscreened, "", "Ia (pl1)", "0: the line has no screen"},
+      {kUnscreened, "", "PLD (pl1)", "table by Uw and Rs (see Constants)"},
+      {kUnscreened, "", "PV (pl1)", "PV = PLD"},
+      {kUnscreened, "UnscreenedLine=unscreened-row", "PLD (pl1)", "1: the line has no screen"},
+      {kUnscreened, "SpdRule=every-level", "PM", "PM = PMS, capped at PSPD"},
+      {kUnscreened, "SpdRule=every-level", "PZ (tlc)", "PZ = PLI, capped at PSPD"},
+      {R"({"Option13": 4})", "", "P'B (pl1)", "P'B = PSPD"},
+      {R"({"Option13": 4})", "", "PV (pl1)", "PV = PLD, capped at PSPD"},
+  };
+  for (const Case& c : cases) {
+    const Section s = Quantities(c.document, c.overrides);
+    const auto* row = Row(s, c.symbol);
+    ASSERT_NE(row, nullptr) << c.symbol;
+    EXPECT_EQ(row->back().text, c.formula) << c.document << " " << c.overrides;
+  }
+}
+
 }  // namespace
 }  // namespace ostrel::report
