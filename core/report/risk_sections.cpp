@@ -117,7 +117,7 @@ std::optional<Table> LinePartsTable(const Assessment& a, std::size_t ri,
   if (through.empty() || !(shown[0] || shown[1] || shown[2])) return std::nullopt;
   Table t;
   t.columns = {"Component"};
-  t.widths = {16};
+  t.widths = {14};
   int lines = 0;
   for (std::size_t li = 0; li < 3; ++li) {
     if (!shown[li]) continue;
@@ -125,10 +125,10 @@ std::optional<Table> LinePartsTable(const Assessment& a, std::size_t ri,
     ++lines;
   }
   for (std::size_t li = 0; li < 3; ++li) {
-    if (shown[li]) t.widths.push_back(64 / lines);
+    if (shown[li]) t.widths.push_back(70 / lines);
   }
   t.columns.push_back("Sum");
-  t.widths.push_back(20);
+  t.widths.push_back(16);
   for (std::size_t k = 0; k < through.size(); ++k) {
     const StructureComponentRow& sum = RowShowing(kStructureComponents, through[k]->sum);
     std::vector<Cell> row{{std::string(sum.symbol)}};
