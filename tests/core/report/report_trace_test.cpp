@@ -162,18 +162,34 @@ TEST(ReportLineParts, EachLineColumnHoldsThatLinesPartOfTheComponent) {
   EXPECT_NE(a.RV12, a.RV13);
 }
 
+// An adjacent structure at the far end of power line 1, and no line at all.
+constexpr const char* kAdjacentNoLines = R"({"Option30": 0, "Option34": 0,
+    "Text1": ["10", "20", "30", "0", "0", "0", "0", "0"],
+    "Text28": ["10", "20", "20", "0", "0", "0", "0"], "Text6": "4", "Option6": 2,
+    "Option44": 2})";
+
 TEST(ReportLineParts, OnlyLinesThatArePresentOrBringAPartHaveAColumn) {
   struct Case {
     const char* document;
+    const char* overrides;
     std::vector<std::string> columns;  // of R1's table; empty: no table
   };
   const Case cases[] = {
-      {R"({"Text6": "2"})", {"Component", "Power Line 1", "Telecommunication Line", "Sum"}},
-      {R"({"Text6": "2", "Option6": 2})", {"Component", "Telecommunication Line", "Sum"}},
-      {R"({"Text6": "2", "Option6": 2, "Option44": 2})", {}},
+      {R"({"Text6": "2"})", "", {"Component", "Power Line 1", "Telecommunication Line", "Sum"}},
+      {R"({"Text6": "2", "Option6": 2})", "", {"Component", "Telecommunication Line", "Sum"}},
+      {R"({"Text6": "2", "Option6": 2, "Option44": 2})", "", {}},
+      // By the original reading, flashes to the adjacent structure come in along
+      // power line 1 even where it is absent: its part is shown, or the sum would
+      // not add up.
+      {kAdjacentNoLines, "", {"Component", "Power Line 1 (absent)", "Sum"}},
+      {kAdjacentNoLines, "AdjacentStructure=through-present-line", {}},
   };
   for (const auto& c : cases) {
-    const Section s = Find(BuildReport(OneVariant(c.document)), "Risks of the structure");
+    Evaluation e = Evaluate(c.document, c.overrides);
+    ASSERT_FALSE(e.error) << *e.error;
+    ReportInput in;
+    in.variants.push_back({"Assessment", std::move(e.session)});
+    const Section s = Find(BuildReport(in), "Risks of the structure");
     const Table* t = TableAfter(s, "Parts of the components of R1 by line");
     if (c.columns.empty()) {
       EXPECT_EQ(t, nullptr) << c.document;
@@ -181,6 +197,12 @@ TEST(ReportLineParts, OnlyLinesThatArePresentOrBringAPartHaveAColumn) {
     }
     ASSERT_NE(t, nullptr) << c.document;
     EXPECT_EQ(t->columns, c.columns) << c.document;
+    if (c.columns.size() == 3) {
+      // One line's part is the whole component: RV1 = RV11.
+      ASSERT_GE(t->rows.size(), 2u);
+      EXPECT_NE(t->rows[1][1].text, "0") << c.document;
+      EXPECT_EQ(t->rows[1][1].text, t->rows[1][2].text) << c.document;
+    }
   }
 }
 
