@@ -1,7 +1,9 @@
 #include "core/report/input_section.h"
 
 #include <array>
+#include <string>
 #include <string_view>
+#include <utility>
 
 #include "core/catalogue/counties.h"
 #include "core/catalogue/group_keys.h"
@@ -27,7 +29,7 @@ std::string_view WithoutColon(std::string_view text) {
 }
 
 // "Parameter Kp1 in Table D.2 / IEC 62305-2:" -> symbol "Kp1", source "Table D.2";
-// "Parameter KS1 on page 109 / ..." -> "KS1", "page 109".
+// "Parameter KS1 on page 109 / ..." -> "KS1", "page 109" (see ChoiceSource).
 struct CaptionParts {
   std::string symbol;
   std::string source;
@@ -52,6 +54,24 @@ CaptionParts SplitCaption(std::string_view caption) {
   }
   return parts;
 }
+
+// Where a chosen value comes from, in plain words: "chosen from Table C.4".
+// The captions cite two values by the page of the standard; the report names
+// the annex that page belongs to.
+std::string ChoiceSource(std::string_view cited) {
+  constexpr std::pair<std::string_view, std::string_view> kPages[] = {
+      {"page 109", "Annex B"},  // KS1
+      {"page 123", "Annex C"},  // Lf3
+  };
+  if (cited.empty()) return "chosen by the engineer";
+  for (const auto& [page, annex] : kPages) {
+    if (cited == page) return "chosen from " + std::string(annex);
+  }
+  return "chosen from " + std::string(cited);
+}
+
+constexpr std::string_view kTyped = "typed by the engineer";
+constexpr std::string_view kSet = "set by the engineer";
 
 std::vector<Cell> Row(std::string_view input, std::string_view choice, std::string_view symbol,
                       const std::string& value, std::string_view source) {
@@ -83,7 +103,7 @@ std::vector<Cell> GroupRow(const Session& s, const OptionGroup& g,
     value =
         Quantity(s.record.**DoubleField(g.writes.front())) + std::string(UnitOf(g.writes.front()));
   }
-  return Row(input, choice, parts.symbol, value, parts.source);
+  return Row(input, choice, parts.symbol, value, ChoiceSource(parts.source));
 }
 
 Table InputTable() {
@@ -151,7 +171,7 @@ const std::vector<Dimension>& AdjacentDimensions(StructureShape shape) {
 void AddDimensions(Table& t, const Assessment& a, const std::vector<Dimension>& dims) {
   for (const Dimension& d : dims) {
     t.rows.push_back(
-        Row(d.caption, "", d.symbol, Quantity(a.*d.field) + " " + std::string(d.unit), "typed"));
+        Row(d.caption, "", d.symbol, Quantity(a.*d.field) + " " + std::string(d.unit), kTyped));
   }
 }
 
@@ -178,7 +198,7 @@ void StructurePages(Section& section, const Session& s, const Choices& c) {
 // The Ng in use and where it came from.
 std::vector<Cell> NgRow(const Assessment& a, const Choices& c) {
   std::string choice = "typed";
-  std::string source = "typed";
+  std::string source(kTyped);
   if (c.ngSource == kTypedTd) {
     choice = "Td = " + Quantity(a.Td) + " days/year";
     source = "Ng = Td / 10";
@@ -187,7 +207,8 @@ std::vector<Cell> NgRow(const Assessment& a, const Choices& c) {
     const bool known = c.county > 0 && static_cast<std::size_t>(c.county) < counties.size();
     const auto& county = counties[known ? static_cast<std::size_t>(c.county) : 0];
     choice = known ? std::string(county.text) : std::string("no county chosen");
-    source = "county list, class " + std::to_string(county.classCode);
+    // The program states no origin for the densities of its county list.
+    source = "the program's table of Greek counties, class " + std::to_string(county.classCode);
   }
   return Row("Lightning ground flash density", choice, "Ng", Quantity(a.Ng) + " flashes/km²/year",
              source);
@@ -223,8 +244,8 @@ constexpr std::array<std::string_view, 3> kLineNames{"Power line 1", "Power line
 void ScrollRow(Table& t, std::string_view bar, std::string_view symbol, double value,
                std::string_view unit) {
   const auto* b = catalogue::FindScrollBar(bar);
-  t.rows.push_back(Row(WithoutColon(b->caption), "", symbol,
-                       Quantity(value) + " " + std::string(unit), "scroll bar"));
+  t.rows.push_back(
+      Row(WithoutColon(b->caption), "", symbol, Quantity(value) + " " + std::string(unit), kSet));
 }
 
 void LinePage(Section& section, const Session& s, const catalogue::LineControls& l, bool present,
@@ -256,7 +277,7 @@ void LinePage(Section& section, const Session& s, const catalogue::LineControls&
   std::vector<Cell> screen = GroupRow(s, *FindGroup(l.screenKnown));
   screen[2].text = "Rs" + digit;
   screen[3].text = Quantity(a.*f.screen) + " Ω/km";
-  screen[4].text = Selected(s, l.screenKnown) == 0 ? "taken as 10 Ω/km" : "scroll bar";
+  screen[4].text = Selected(s, l.screenKnown) == 0 ? "taken as 10 Ω/km" : std::string(kSet);
   t.rows.push_back(std::move(screen));
   if (!l.extraLine.empty()) AddGroup(t, s, l.extraLine);
   AddTable(section, kLinePages[i], std::move(t));
@@ -292,8 +313,8 @@ void ProtectionPage(Section& section, const Session& s, const Choices& c) {
   }
   if (measures.empty()) measures = "none ticked";
   const CaptionParts parts = SplitCaption(frame.captionText);
-  t.rows.push_back(
-      Row(frame.frameCaption, measures, parts.symbol, Quantity(s.record.PA), parts.source));
+  t.rows.push_back(Row(frame.frameCaption, measures, parts.symbol, Quantity(s.record.PA),
+                       ChoiceSource(parts.source)));
   for (std::string_view g :
        {catalogue::kSpdGroup, catalogue::kLpsGroup, catalogue::kFireProtectionGroup}) {
     AddGroup(t, s, g);

@@ -2,6 +2,7 @@
 
 #include "core/document/assessment_file.h"
 #include "core/document/document.h"
+#include "core/report/constants_section.h"
 #include "core/report/input_section.h"
 #include "core/report/method_notes.h"
 #include "core/report/quantity_section.h"
@@ -21,6 +22,7 @@ Report BuildReport(const ReportInput& in) {
     r.sections.push_back(LineRiskSection(v));
   }
   if (in.variants.size() > 1) r.sections.push_back(ComparisonSection(in));
+  r.sections.push_back(ConstantsSection(in));
   r.sections.push_back(
       MethodNotes(in.variants.empty() ? Method{} : in.variants.front().session.method));
   return r;

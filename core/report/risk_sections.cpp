@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "core/advisor/dominant_components.h"
@@ -82,6 +84,63 @@ BarChart Chart(std::string caption, std::vector<Bar> bars, const Assessment& a,
   return c;
 }
 
+// A risk value that has no display row, rounded as the result pages round.
+std::string ShownValue(double value) {
+  double mantissa = value;
+  std::int16_t exponent = 0;
+  DisplayValue(value, mantissa, exponent);
+  const RiskText t = ShownRisk(mantissa, exponent);
+  return TypesetRisk(t.mantissa, t.exponent);
+}
+
+// The components of risk `ri` through the lines (RU1 = RU11 + RU12 + RU13),
+// split into the part each line brings, with the component as their sum. A
+// line's column is left out where the line is absent and brings nothing; line
+// 1 may bring flashes to the adjacent structure even when absent.
+std::optional<Table> LinePartsTable(const Assessment& a, std::size_t ri,
+                                    const std::array<bool, 3>& present) {
+  std::vector<const RiskComponent*> through;
+  for (const RiskComponent* c : ComponentsOf(ri)) {
+    if (c->field != c->sum) through.push_back(c);
+  }
+  // The parts of each component, by line.
+  std::vector<std::array<double, 3>> parts(through.size());
+  std::array<bool, 3> shown = present;
+  for (std::size_t k = 0; k < through.size(); ++k) {
+    for (const RiskComponent& p : kRiskComponents) {
+      if (p.sum != through[k]->sum || p.field == p.sum) continue;
+      const std::size_t li = static_cast<std::size_t>(p.line - 1);
+      parts[k][li] = a.*p.field;
+      if (parts[k][li] != 0) shown[li] = true;
+    }
+  }
+  if (through.empty() || !(shown[0] || shown[1] || shown[2])) return std::nullopt;
+  Table t;
+  t.columns = {"Component"};
+  t.widths = {14};
+  int lines = 0;
+  for (std::size_t li = 0; li < 3; ++li) {
+    if (!shown[li]) continue;
+    t.columns.push_back(std::string(kLineNames[li]) + (present[li] ? "" : " (absent)"));
+    ++lines;
+  }
+  for (std::size_t li = 0; li < 3; ++li) {
+    if (shown[li]) t.widths.push_back(70 / lines);
+  }
+  t.columns.push_back("Sum");
+  t.widths.push_back(16);
+  for (std::size_t k = 0; k < through.size(); ++k) {
+    const StructureComponentRow& sum = RowShowing(kStructureComponents, through[k]->sum);
+    std::vector<Cell> row{{std::string(sum.symbol)}};
+    for (std::size_t li = 0; li < 3; ++li) {
+      if (shown[li]) row.push_back({ShownValue(parts[k][li])});
+    }
+    row.push_back({Shown(a, sum)});
+    t.rows.push_back(std::move(row));
+  }
+  return t;
+}
+
 // What each component of a line's own risk counts, by its letter.
 std::string_view LineComponentMeaning(char letter) {
   switch (letter) {
@@ -139,6 +198,7 @@ Section StructureRiskSection(const Variant& v) {
   section.title = "Risks of the structure: " + v.name;
   const Assessment& a = v.session.record;
   const auto shares = advisor::RiskShares(v.session, kSharesNamed, 0);
+  const auto present = PresentLines(v.session);
   for (std::size_t k = 0; k < kStructureVerdictRows.size(); ++k) {
     const RiskVerdictRow& total = kStructureVerdictRows[k];
     const bool exceeds = v.session.structureVerdicts.exceeds[k];
@@ -159,6 +219,11 @@ Section StructureRiskSection(const Variant& v) {
             Shown(a, RowShowing(kSummaryCells, kRiskTotals[ri].direct)),
             Shown(a, RowShowing(kSummaryCells, kRiskTotals[ri].indirect)), total, exceeds);
     section.blocks.emplace_back(std::move(t));
+    if (std::optional<Table> parts = LinePartsTable(a, ri, present)) {
+      section.blocks.emplace_back(
+          Heading{"Parts of the components of " + std::string(total.symbol) + " by line", 3});
+      section.blocks.emplace_back(std::move(*parts));
+    }
     section.blocks.emplace_back(Chart("Components of " + name + " (logarithmic scale)",
                                       std::move(bars), a, total, exceeds));
     section.blocks.emplace_back(Paragraph{SharesText(SharesOf(shares, std::string(total.symbol)))});

@@ -159,13 +159,13 @@ TEST(ReportContent, SectionsComeInOrderAndOnlyTwoVariantsAreCompared) {
   EXPECT_EQ(titles, (std::vector<std::string>{
                         "Lightning risk assessment", "Inputs: Assessment",
                         "Intermediate quantities: Assessment", "Risks of the structure: Assessment",
-                        "Risks of the service lines: Assessment", "Method notes"}));
+                        "Risks of the service lines: Assessment", "Constants", "Method notes"}));
 
   in.project.Title = "Office block";
   in.variants.push_back(Walked("With LPS", R"({"Option11": 4})"));
   const Report r = BuildReport(in);
   EXPECT_EQ(r.title, "Office block");
-  EXPECT_EQ(r.sections.size(), 11u);
+  EXPECT_EQ(r.sections.size(), 12u);
   EXPECT_EQ(r.sections[9].title, "Comparison of variants");
 }
 
@@ -251,12 +251,13 @@ TEST(ReportContent, TheNgInUseAndItsSource) {
     const char* source;
   };
   const Case cases[] = {
-      {R"({"Text6": "2"})", "typed", "2 flashes/km²/year", "typed"},
+      {R"({"Text6": "2"})", "typed", "2 flashes/km²/year", "typed by the engineer"},
       // Td 25 days/year: Ng = 25 / 10.
       {R"({"Option36": 1, "Text7": "25"})", "Td = 25 days/year", "2.5 flashes/km²/year",
        "Ng = Td / 10"},
       // Ioanninon is position 21, flash density class 11.
-      {R"({"Option36": 2, "Combo1": 21})", "Ioanninon", "", "county list, class 11"},
+      {R"({"Option36": 2, "Combo1": 21})", "Ioanninon", "",
+       "the program's table of Greek counties, class 11"},
   };
   for (const auto& c : cases) {
     const ReportInput in = OneVariant(c.document);
@@ -283,18 +284,21 @@ TEST(ReportContent, InputsGiveCaptionChoiceSymbolValueAndTable) {
     const char* source;
   };
   const Case cases[] = {
-      {"Risk of physical damage (incl. fire)", "Ordinary", "rf", "0.01", "Table C.4"},
-      {"Structure screening effectiveness", "Average", "KS1", "0.2", "page 109"},
-      {"Basic structure location factor", "Isolated structure", "Cd/b", "1", "Table A.2"},
-      {"Type of surface", "Marble, ceramic", "ra, ru", "0.001", "Table C.2"},
-      {"Measures for touch and step voltages", "Warning notices", "PA", "0.1", "Table B.1"},
-      {"Class of LPS", "No LPS", "PB", "1", "Table B.2"},
-      {"Tolerable risk of economic loss", "1 in 10000", "Rt4", "0.0001", ""},
-      {"Width", "", "Wb", "20 m", "typed"},
-      {"Length of service section (m)", "", "Lc1", "800 m", "scroll bar"},
+      {"Risk of physical damage (incl. fire)", "Ordinary", "rf", "0.01", "chosen from Table C.4"},
+      {"Structure screening effectiveness", "Average", "KS1", "0.2", "chosen from Annex B"},
+      {"Basic structure location factor", "Isolated structure", "Cd/b", "1",
+       "chosen from Table A.2"},
+      {"Type of surface", "Marble, ceramic", "ra, ru", "0.001", "chosen from Table C.2"},
+      {"Measures for touch and step voltages", "Warning notices", "PA", "0.1",
+       "chosen from Table B.1"},
+      {"Class of LPS", "No LPS", "PB", "1", "chosen from Table B.2"},
+      {"Tolerable risk of economic loss", "1 in 10000", "Rt4", "0.0001", "chosen by the engineer"},
+      {"Width", "", "Wb", "20 m", "typed by the engineer"},
+      {"Length of service section (m)", "", "Lc1", "800 m", "set by the engineer"},
       // Scroll value 15 is 1.5 ohm/km.
-      {"Resistance of the cable screen", "Rs1 (Ω/km)", "Rs1", "1.5 Ω/km", "scroll bar"},
-      {"Type of apparatus", "Uw = 2.5 kV (Electrical user)", "Uw1", "2.5 kV", ""},
+      {"Resistance of the cable screen", "Rs1 (Ω/km)", "Rs1", "1.5 Ω/km", "set by the engineer"},
+      {"Type of apparatus", "Uw = 2.5 kV (Electrical user)", "Uw1", "2.5 kV",
+       "chosen by the engineer"},
   };
   for (const auto& c : cases) {
     const auto* row = Row(inputs, c.input);

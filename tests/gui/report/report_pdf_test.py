@@ -74,7 +74,7 @@ CAPTIONS = ["Does an adjacent structure exist?", "Risk of physical damage (incl.
 CASES = [
     ("one-line.json", (1,), False,
      ["Rectangular with a flat roof", "Power line 2 is absent",
-      "The telecommunication line is absent", "Attikis", "county list, class 2",
+      "The telecommunication line is absent", "Attikis", "Greek counties, class 2",
       "Uw = 2.5 kV (Electrical user)", "800 m"]),
     ("three-lines.json", (1, 2, 3), False,
      ["Power Line 2", "Buried cable", "300 m", "Warning notices"]),

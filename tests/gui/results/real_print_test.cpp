@@ -229,7 +229,7 @@ class RealPrintTest : public QObject {
     const QStringList before = dir.entryList({QStringLiteral("*.pdf")}, QDir::Files);
     TwoVariants two;
     QVERIFY(two.opened && two.report);
-    QCOMPARE(two.report->sections.size(), std::size_t{1 + 2 * 4 + 1 + 1});
+    QCOMPARE(two.report->sections.size(), std::size_t{1 + 2 * 4 + 1 + 1 + 1});
     const QString own = two.dir.filePath(QStringLiteral("own.pdf"));
     QVERIFY(WriteReportPdf(*two.report, own));
     const int pages = PdfPages(own);
