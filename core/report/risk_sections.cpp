@@ -229,7 +229,14 @@ Section LineRiskSection(const Variant& v) {
     any = true;
     section.blocks.emplace_back(Heading{std::string(kLineNames[li]), 2});
     for (int loss : {2, 4}) {
-      const std::size_t vi = li * 2 + (loss == 4 ? 1 : 0);
+      // The line's verdict row of this loss type, by its symbol.
+      const std::string lossSymbol = "R'" + std::to_string(loss);
+      std::size_t vi = 0;
+      while (vi < kLineVerdictRows.size() &&
+             (kLineVerdictRows[vi].line != line || kLineVerdictRows[vi].symbol != lossSymbol)) {
+        ++vi;
+      }
+      if (vi == kLineVerdictRows.size()) continue;
       const RiskVerdictRow& total = kLineVerdictRows[vi];
       const bool exceeds = v.session.serviceVerdicts.exceeds[vi];
       const std::string name = std::string(total.symbol) + " - " +
