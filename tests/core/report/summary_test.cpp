@@ -7,6 +7,7 @@
 
 #include "core/display/result_rows.h"
 #include "core/document/assessment_file.h"
+#include "core/method/method_rules.h"
 #include "core/report/report.h"
 #include "core/report/summary_section.h"
 #include "core/report/verdicts.h"
@@ -159,6 +160,25 @@ TEST(ReportSummary, TheRisksStillExceededNameTheMeasuresActingOnTheirComponents)
   in.variants.push_back(Walked("Protected", Document("protected.json")));
   in.project.recommended = "Protected";
   EXPECT_TRUE(Has(SummarySection(in), "None: every risk is within its tolerable value."));
+}
+
+// ---- Scope ----
+
+TEST(ReportScope, NamesTheEditionAndTheRulesInForce) {
+  Method everyLevel;
+  everyLevel.spd = SpdRule::kEveryLevel;
+  const std::pair<Method, std::string> cases[] = {
+      {Method{}, "Rules of the method in force: the original reading of every rule."},
+      {everyLevel, "Rules of the method in force: " + MethodSummary(everyLevel) + "."},
+  };
+  for (const auto& [method, rules] : cases) {
+    ReportInput in = OneVariant(ReadExample());
+    in.variants[0].session.method = method;
+    const Report r = BuildReport(in);
+    EXPECT_EQ(r.sections[2].title, "Scope");
+    EXPECT_TRUE(Has(r.sections[2], "IEC 62305-2:2006"));
+    EXPECT_TRUE(Has(r.sections[2], rules)) << rules;
+  }
 }
 
 // ---- Honest verdicts ----
