@@ -49,9 +49,20 @@ std::string ValueOf(const std::vector<Cell>* row) {
   return row == nullptr || (*row)[kValue].text.empty() ? "-" : (*row)[kValue].text;
 }
 
-std::vector<Cell> ChangeRow(const std::vector<Cell>* before, const std::vector<Cell>* after) {
+// A caption that more than one page has ("Protection measure" of each line)
+// is told by its page.
+using Pages = std::map<std::string, std::map<std::string, int>>;  // caption -> page -> rows
+
+void CountPages(Pages& pages, const std::vector<std::pair<Key, const std::vector<Cell>*>>& rows) {
+  for (const auto& [key, row] : rows) ++pages[(*row)[kInput].text][key.first];
+}
+
+std::vector<Cell> ChangeRow(const Pages& pages, const std::string& page,
+                            const std::vector<Cell>* before, const std::vector<Cell>* after) {
   const std::vector<Cell>& any = after ? *after : *before;
-  return {{any[kInput].text},
+  std::string input = any[kInput].text;
+  if (pages.at(input).size() > 1) input += " (" + page + ")";
+  return {{input},
           {Chosen(before)},
           {Chosen(after)},
           {any[kSymbol].text},
@@ -68,13 +79,18 @@ Table InputChanges(const Section& firstInputs, const Section& inputs) {
   const auto after = Rows(inputs);
   std::map<Key, const std::vector<Cell>*> beforeByKey(before.begin(), before.end());
   std::map<Key, const std::vector<Cell>*> afterByKey(after.begin(), after.end());
+  Pages pages;
+  CountPages(pages, before);
+  CountPages(pages, after);
   for (const auto& [key, row] : after) {
     const auto found = beforeByKey.find(key);
     const std::vector<Cell>* old = found == beforeByKey.end() ? nullptr : found->second;
-    if (old == nullptr || !SameTexts(*old, *row)) t.rows.push_back(ChangeRow(old, row));
+    if (old == nullptr || !SameTexts(*old, *row)) {
+      t.rows.push_back(ChangeRow(pages, key.first, old, row));
+    }
   }
   for (const auto& [key, row] : before) {
-    if (!afterByKey.contains(key)) t.rows.push_back(ChangeRow(row, nullptr));
+    if (!afterByKey.contains(key)) t.rows.push_back(ChangeRow(pages, key.first, row, nullptr));
   }
   return t;
 }

@@ -8,6 +8,7 @@
 #include "core/method/method_rules.h"
 #include "core/report/input_changes.h"
 #include "core/report/input_section.h"
+#include "core/report/report_numbers.h"
 #include "core/report/verdicts.h"
 
 namespace ostrel::report {
@@ -138,6 +139,14 @@ Section SummarySection(const ReportInput& in) {
   section.blocks.emplace_back(std::move(verdict.structure));
   if (!verdict.lines.text.empty()) section.blocks.emplace_back(std::move(verdict.lines));
 
+  if (chosen.session.record.Rt4 != first.session.record.Rt4) {
+    // A verdict of R4 that changes with its yardstick is no measure's doing.
+    section.blocks.emplace_back(Paragraph{
+        "It judges R4 and every R'4 against another tolerable value than the first variant: " +
+            Quantity(chosen.session.record.Rt4) + " against " + Quantity(first.session.record.Rt4) +
+            ".",
+        Tone::kExceeds});
+  }
   if (r.index != 0) {
     section.blocks.emplace_back(Heading{"Changes against \"" + first.name + "\"", 3});
     Table changes = InputChanges(InputSection(first), InputSection(chosen));

@@ -125,6 +125,9 @@ TEST(ReportSummary, ChangesOfTheRecommendedVariantAgainstTheFirst) {
   EXPECT_TRUE(Has(summary, "Recommended variant: With LPS class I and SPDs"));
   const std::vector<std::vector<std::string>> changes = {
       {"Class of LPS", "No LPS", "Class I", "PB", "1 -> 0.02"},
+      // Each line has a protection measure: the page tells them apart.
+      {"Protection measure (4.1. Power Line)", "No protection measures",
+       "Lightning protective cable", "Kp1", "1 -> 0.02"},
       {"Surge protection (SPD)", "Class II", "Better protection characteristics", "PSPD",
        "0.02 -> 0.003"},
   };
@@ -136,6 +139,10 @@ TEST(ReportSummary, ChangesOfTheRecommendedVariantAgainstTheFirst) {
     EXPECT_EQ(texts, change);
   }
   EXPECT_EQ(Row(summary, "Width"), nullptr);  // the same in both
+  // Rt4 is 1e-4 in the first and 1e-1 in the second.
+  EXPECT_TRUE(Has(summary,
+                  "It judges R4 and every R'4 against another tolerable value than the first "
+                  "variant: 0.1 against 0.0001."));
 
   // Its inputs section lists the same changes and nothing else.
   const Section& inputs = Find(r, "Inputs: With LPS");
