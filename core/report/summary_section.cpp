@@ -133,8 +133,12 @@ Section SummarySection(const ReportInput& in) {
   const Recommendation r = Recommend(in);
   const Variant& first = in.variants.front();
   const Variant& chosen = in.variants[r.index];
-  section.blocks.emplace_back(Heading{"Recommended variant: " + chosen.name, 2});
-  section.blocks.emplace_back(Paragraph{"\"" + chosen.name + "\": " + WhyText(r.why)});
+  if (in.variants.size() > 1) {
+    section.blocks.emplace_back(Heading{"Recommended variant: " + chosen.name, 2});
+    section.blocks.emplace_back(Paragraph{"\"" + chosen.name + "\": " + WhyText(r.why)});
+  } else {
+    section.blocks.emplace_back(Heading{"Conclusion", 2});
+  }
   VariantVerdict verdict = VerdictOf(chosen.session);
   section.blocks.emplace_back(std::move(verdict.structure));
   if (!verdict.lines.text.empty()) section.blocks.emplace_back(std::move(verdict.lines));

@@ -14,6 +14,7 @@ namespace ostrel::report {
 std::size_t RecommendedVariant(const ReportInput& in);
 
 // Right after the cover: the verdict of each variant, the recommended variant
+// (with more than one)
 // with its changes against the first, the risks it still leaves too high with
 // the measures acting on their largest components, and the cost-benefit result
 // when there is one.

@@ -156,13 +156,17 @@ TEST(ReportSummary, ChangesOfTheRecommendedVariantAgainstTheFirst) {
 TEST(ReportSummary, TheRisksStillExceededNameTheMeasuresActingOnTheirComponents) {
   ReportInput in = OneVariant(ReadExample());
   const Section summary = SummarySection(in);
-  // R1 and R4 of the office building exceed; RV1 is R1's largest component, and
-  // a class of LPS does not act on it while SPDs do.
+  // R1 and R4 of the office building exceed; RV1 (69 % of R1, physical damage
+  // from a flash to a line) is lowered by SPDs and fire protection, not by the
+  // class of LPS, which acts on RB1.
   EXPECT_TRUE(Has(summary, "R1 - Loss of human life exceeds its tolerable value."));
   EXPECT_FALSE(Has(summary, "R2 - Loss of essential public services exceeds"));
   const auto* rv1 = Row(summary, "RV1");
   ASSERT_NE(rv1, nullptr);
-  EXPECT_NE((*rv1)[2].text.find("Fire protection"), std::string::npos) << (*rv1)[2].text;
+  EXPECT_EQ((*rv1)[2].text, "Surge protection (SPD), Fire protection provisions");
+  ASSERT_NE(Row(summary, "RB1"), nullptr);
+  EXPECT_EQ((*Row(summary, "RB1"))[2].text, "Class of LPS, Fire protection provisions");
+  EXPECT_FALSE(Has(summary, "Recommended variant"));  // one variant: nothing to choose
 
   in.variants.push_back(Walked("Protected", Document("protected.json")));
   in.project.recommended = "Protected";
