@@ -13,11 +13,10 @@ namespace ostrel::report {
 // first.
 std::size_t RecommendedVariant(const ReportInput& in);
 
-// Right after the cover: the verdict of each variant, the recommended variant
-// (with more than one)
-// with its changes against the first, the risks it still leaves too high with
-// the measures acting on their largest components, and the cost-benefit result
-// when there is one.
+// Right after the cover: the verdict of each variant; with more than one, the
+// recommended variant and its changes against the first; the risks it still
+// leaves too high with the measures acting on their largest components; and
+// the cost-benefit result when there is one.
 Section SummarySection(const ReportInput& in);
 
 // What the report says the method covers and how it judges.
