@@ -261,8 +261,20 @@ std::optional<std::string> ReadProject(const JsonValue& v, Project& out) {
   out.form.projectKey = true;
   FirstFault fault("\"Project\": ");
   std::bitset<kProjectFields.size()> seen;
+  bool seenRecommended = false;
   for (auto m = v.MemberBegin(); m != v.MemberEnd(); ++m) {
     const std::string_view key = View(m->name);
+    if (key == "Recommended") {
+      if (seenRecommended) {
+        fault.OfferTwice(key);
+      } else if (!m->value.IsString()) {
+        fault.Offer(key, "\"Project\": \"Recommended\": expected a variant's name");
+      } else {
+        out.data.recommended = std::string(View(m->value));
+      }
+      seenRecommended = true;
+      continue;
+    }
     std::size_t i = 0;
     while (i < kProjectFields.size() && kProjectFields[i].key != key) ++i;
     if (i == kProjectFields.size()) {
@@ -723,13 +735,17 @@ std::string WriteAssessmentFile(const Project& file) {
   };
   bool anyGiven = false;
   for (std::size_t i = 0; i < kProjectFields.size(); ++i) anyGiven = anyGiven || given(i);
-  if (file.form.projectKey || anyGiven) {
+  if (file.form.projectKey || anyGiven || file.data.recommended) {
     w.Key("Project");
     w.Open('{');
     for (std::size_t i = 0; i < kProjectFields.size(); ++i) {
       if (!given(i)) continue;
       w.Key(kProjectFields[i].key);
       w.String(file.data.*kProjectFields[i].entry);
+    }
+    if (file.data.recommended) {
+      w.Key("Recommended");
+      w.String(*file.data.recommended);
     }
     w.Close('}');
   }

@@ -38,6 +38,9 @@ struct Variant {
 // The project's own data ("Project"); an empty entry is one not given.
 struct ProjectData {
   std::string Title, Client, Site, Engineer, Reference, Notes;
+  // The variant the report recommends, by name ("Recommended"); without it the
+  // report chooses.
+  std::optional<std::string> recommended;
   bool operator==(const ProjectData&) const = default;
 };
 

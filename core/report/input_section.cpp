@@ -252,13 +252,7 @@ void LinePage(Section& section, const Session& s, const catalogue::LineControls&
               bool overhead) {
   const std::size_t i = static_cast<std::size_t>(l.line - 1);
   const std::string digit = std::to_string(l.line);
-  if (!present) {
-    section.blocks.emplace_back(Heading{std::string(FindPage(kLinePages[i])->caption), 2});
-    section.blocks.emplace_back(Paragraph{std::string(kLineNames[i]) +
-                                          " is absent: it has no collection areas, no "
-                                          "dangerous events and no risks of its own."});
-    return;
-  }
+  if (!present) return;  // said once at the top of the section
   const Assessment& a = s.record;
   const LineFields& f = kLineFields[i];
   Table t = InputTable();
@@ -330,6 +324,24 @@ void LossPages(Section& section, const Session& s) {
   }
 }
 
+// What is absent and so left out below, in one line.
+std::string AbsentText(const Session& s, const Choices& c) {
+  const bool present[3] = {Line1Present(c), Line2Present(c), Line3Present(c)};
+  std::string out;
+  bool anyLine = false;
+  for (std::size_t i = 0; i < 3; ++i) {
+    if (present[i]) continue;
+    out += (out.empty() ? "" : " ") + std::string(kLineNames[i]) + " is absent.";
+    anyLine = true;
+  }
+  if (!s.record.AdjExists) out += std::string(out.empty() ? "" : " ") + "No adjacent structure.";
+  if (out.empty()) return out;
+  out += " What is absent is left out below";
+  return out + (anyLine ? "; an absent line has no collection areas, no dangerous events and no "
+                          "risks of its own."
+                        : ".");
+}
+
 }  // namespace
 
 Section InputSection(const Variant& v) {
@@ -337,6 +349,9 @@ Section InputSection(const Variant& v) {
   section.title = "Inputs: " + v.name;
   const Session& s = v.session;
   const Choices c = ChoicesOf(s);
+  if (std::string absent = AbsentText(s, c); !absent.empty()) {
+    section.blocks.emplace_back(Paragraph{std::move(absent)});
+  }
   StructurePages(section, s, c);
   EnvironmentPage(section, s, c);
   LinePages(section, s, c);

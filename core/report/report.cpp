@@ -3,10 +3,12 @@
 #include "core/document/assessment_file.h"
 #include "core/document/document.h"
 #include "core/report/constants_section.h"
+#include "core/report/input_changes.h"
 #include "core/report/input_section.h"
 #include "core/report/method_notes.h"
 #include "core/report/quantity_section.h"
 #include "core/report/risk_sections.h"
+#include "core/report/summary_section.h"
 
 namespace ostrel::report {
 
@@ -15,8 +17,15 @@ Report BuildReport(const ReportInput& in) {
   r.title = in.project.Title.empty() ? "Lightning risk assessment" : in.project.Title;
   r.date = in.date;
   r.sections.push_back(CoverSection(in));
+  r.sections.push_back(SummarySection(in));
+  r.sections.push_back(ScopeSection(in));
   for (const Variant& v : in.variants) {
-    r.sections.push_back(InputSection(v));
+    if (&v == &in.variants.front()) {
+      r.sections.push_back(InputSection(v));
+    } else {
+      r.sections.push_back(OnlyChangedInputs(InputSection(in.variants.front()), InputSection(v),
+                                             in.variants.front().name));
+    }
     r.sections.push_back(QuantitySection(v));
     r.sections.push_back(StructureRiskSection(v));
     r.sections.push_back(LineRiskSection(v));
@@ -42,6 +51,7 @@ std::optional<std::string> InputFromFile(std::string_view text, ReportInput& out
     out.variants.push_back({v.name, std::move(e.session)});
   }
   out.project = project.data;
+  out.costs = project.costs;
   return std::nullopt;
 }
 

@@ -8,10 +8,11 @@
 
 namespace ostrel::report {
 
-// The whole report, in order: the cover with every variant's verdicts; for
-// each variant its inputs, intermediate quantities, risks of the structure and
-// risks of the service lines; the comparison when there is more than one
-// variant; the method notes.
+// The whole report, in order: the cover with every variant's verdicts; the
+// summary and conclusions; the scope; for each variant its inputs (after the
+// first, only those that differ from the first's), intermediate quantities,
+// risks of the structure and risks of the service lines; the comparison when
+// there is more than one variant; the method notes.
 Report BuildReport(const ReportInput& in);
 
 // An assessment file (or a document of today's form, one variant named

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -12,8 +13,9 @@ namespace ostrel::report {
 // The assessment report as data: what it says, in which order, without any
 // layout. The windows lay it out on pages; tests read it directly.
 
-// How a value is judged: plain, within its tolerable value, or above it.
-enum class Tone { kPlain, kWithin, kExceeds };
+// How a value is judged: plain, within its tolerable value, above it, or not
+// judged because an input looks like a slip.
+enum class Tone { kPlain, kWithin, kExceeds, kWarning };
 
 // A tick or a cross after a cell's text.
 enum class Mark { kNone, kTick, kCross };
@@ -45,10 +47,15 @@ struct Paragraph {
 
 // The components of one risk as horizontal bars on a logarithmic scale, with
 // the tolerable value as a line; the bars of an exceeded risk are drawn red.
+// The last bar is the risk itself.
 struct Bar {
   std::string label;  // "RV1"
   double value = 0;
   std::string text;  // the value as the tables show it
+  // This bar's own value against the chart's tolerable value: a component may
+  // exceed it alone, or stay within it while the risk does not.
+  bool exceeds = false;
+  bool total = false;  // the risk, the sum of the bars before it
 };
 
 struct BarChart {
@@ -83,6 +90,12 @@ struct ReportInput {
   ProjectData project;
   std::vector<Variant> variants;
   std::string date;  // "2024-05-17"
+  // Costs kept with the file, over the advisor's defaults: they choose the
+  // recommended variant when the project names none.
+  std::optional<CostTable> costs;
+  // The result of a cost-benefit assessment, when one is made: it closes the
+  // summary.
+  std::vector<Block> costBenefit;
 };
 
 inline constexpr const char* kMethod = "IEC 62305-2:2006";

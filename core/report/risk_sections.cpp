@@ -16,6 +16,7 @@
 #include "core/report/reading_note.h"
 #include "core/report/report_numbers.h"
 #include "core/report/variant_comparison.h"
+#include "core/report/verdicts.h"
 
 namespace ostrel::report {
 
@@ -38,6 +39,20 @@ Tone ToneOf(bool exceeds) {
 
 Cell VerdictCell(bool exceeds) {
   return {exceeds ? "exceeds" : "within", ToneOf(exceeds), exceeds ? Mark::kCross : Mark::kTick};
+}
+
+// The value, tolerable value and verdict of a risk in the verdict tables: not
+// judged with a warning, and no verdict for a loss that does not apply.
+std::vector<Cell> JudgedCells(const Assessment& a, const RiskVerdictRow& row, bool exceeds,
+                              bool warned) {
+  const std::string tolerable = ShownTolerableText(a, row);
+  if (!Considered(a, row)) {
+    return {{std::string(kNotConsidered)}, {tolerable}, {std::string(kNotConsidered)}};
+  }
+  if (warned) {
+    return {{RiskValueText(a, row), Tone::kWarning}, {tolerable}, {"not assessed", Tone::kWarning}};
+  }
+  return {{RiskValueText(a, row), ToneOf(exceeds)}, {tolerable}, VerdictCell(exceeds)};
 }
 
 std::array<bool, 3> PresentLines(const Session& s) {
@@ -69,7 +84,7 @@ void AddSums(Table& t, const Assessment& a, std::string_view directMeaning,
   t.rows.push_back(
       {{symbol, Tone::kPlain, Mark::kNone, true},
        {"Total risk", Tone::kPlain, Mark::kNone, true},
-       {Shown(a, total), ToneOf(exceeds), exceeds ? Mark::kCross : Mark::kTick, true}});
+       {RiskValueText(a, total), ToneOf(exceeds), exceeds ? Mark::kCross : Mark::kTick, true}});
   t.rows.push_back({{"RT"}, {"Tolerable risk"}, {ShownTolerableText(a, total)}});
 }
 
@@ -79,6 +94,9 @@ BarChart Chart(std::string caption, std::vector<Bar> bars, const Assessment& a,
   c.caption = std::move(caption);
   c.bars = std::move(bars);
   c.tolerable = Tolerable(a, total);
+  for (Bar& bar : c.bars) bar.exceeds = Exceeds(bar.value, c.tolerable);
+  c.bars.push_back(
+      {std::string(total.symbol), a.*total.value, RiskValueText(a, total), exceeds, true});
   c.tolerableText = ShownTolerableText(a, total);
   c.exceeded = exceeds;
   return c;
@@ -166,6 +184,29 @@ const advisor::ExceededRisk& SharesOf(const std::vector<advisor::ExceededRisk>& 
                        [&](const advisor::ExceededRisk& r) { return r.symbol == symbol; });
 }
 
+// A logarithmic scale has no place for a chart of zeros; the shares say so.
+bool AnyAbove0(const std::vector<Bar>& bars) {
+  return std::any_of(bars.begin(), bars.end(), [](const Bar& b) { return b.value != 0; });
+}
+
+std::string NotConsideredText(const RiskVerdictRow& total) {
+  const bool heritage = total.value == &Assessment::R3;
+  return std::string(total.symbol) + " is not considered: " +
+         (heritage ? "the structure has no heritage value." : "no public service exists.");
+}
+
+// "Power line 2 is absent." for each line that is, or empty.
+std::string AbsentLinesText(const std::array<bool, 3>& present) {
+  constexpr std::string_view names[] = {"Power line 1", "Power line 2",
+                                        "The telecommunication line"};
+  std::string out;
+  for (std::size_t i = 0; i < present.size(); ++i) {
+    if (present[i]) continue;
+    out += (out.empty() ? "" : " ") + std::string(names[i]) + " is absent.";
+  }
+  return out.empty() ? out : out + " An absent line has no risks of its own.";
+}
+
 std::string ProjectValue(const std::string& v) {
   return v.empty() ? "-" : v;
 }
@@ -205,6 +246,10 @@ Section StructureRiskSection(const Variant& v) {
     const std::string name =
         std::string(total.symbol) + " - " + std::string(WithoutColon(total.caption));
     section.blocks.emplace_back(Heading{name, 2});
+    if (!Considered(a, total)) {
+      section.blocks.emplace_back(Paragraph{NotConsideredText(total)});
+      continue;
+    }
 
     const std::size_t ri = FindRiskTotal(total.value);
     Table t = ComponentTable();
@@ -224,8 +269,10 @@ Section StructureRiskSection(const Variant& v) {
           Heading{"Parts of the components of " + std::string(total.symbol) + " by line", 3});
       section.blocks.emplace_back(std::move(*parts));
     }
-    section.blocks.emplace_back(Chart("Components of " + name + " (logarithmic scale)",
-                                      std::move(bars), a, total, exceeds));
+    if (AnyAbove0(bars)) {
+      section.blocks.emplace_back(Chart("Components of " + name + " (logarithmic scale)",
+                                        std::move(bars), a, total, exceeds));
+    }
     section.blocks.emplace_back(Paragraph{SharesText(SharesOf(shares, std::string(total.symbol)))});
   }
   if (std::string note = SpdReadingNote(v.session); !note.empty()) {
@@ -247,13 +294,24 @@ Section LineRiskSection(const Variant& v) {
     any = true;
     section.blocks.emplace_back(Heading{std::string(kLineNames[li]), 2});
     for (int loss : {2, 4}) {
-      const std::size_t vi = li * 2 + (loss == 4 ? 1 : 0);
+      // The line's verdict row of this loss type, by its symbol.
+      const std::string lossSymbol = "R'" + std::to_string(loss);
+      std::size_t vi = 0;
+      while (vi < kLineVerdictRows.size() &&
+             (kLineVerdictRows[vi].line != line || kLineVerdictRows[vi].symbol != lossSymbol)) {
+        ++vi;
+      }
+      if (vi == kLineVerdictRows.size()) continue;
       const RiskVerdictRow& total = kLineVerdictRows[vi];
       const bool exceeds = v.session.serviceVerdicts.exceeds[vi];
       const std::string name = std::string(total.symbol) + " - " +
                                std::string(WithoutColon(total.caption)) + " (" +
                                std::string(kLineNames[li]) + ")";
       section.blocks.emplace_back(Heading{name, 3});
+      if (!Considered(a, total)) {
+        section.blocks.emplace_back(Paragraph{NotConsideredText(total)});
+        continue;
+      }
       const std::size_t ri = FindRiskTotal(total.value);
       Table t = ComponentTable();
       std::vector<Bar> bars;
@@ -268,13 +326,19 @@ Section LineRiskSection(const Variant& v) {
               Shown(a, RowShowing(kLineSums, kRiskTotals[ri].direct)),
               Shown(a, RowShowing(kLineSums, kRiskTotals[ri].indirect)), total, exceeds);
       section.blocks.emplace_back(std::move(t));
-      section.blocks.emplace_back(Chart("Components of " + name + " (logarithmic scale)",
-                                        std::move(bars), a, total, exceeds));
+      if (AnyAbove0(bars)) {
+        section.blocks.emplace_back(Chart("Components of " + name + " (logarithmic scale)",
+                                          std::move(bars), a, total, exceeds));
+      }
       const std::string symbol = std::string(total.symbol) + "(" + std::to_string(line) + ")";
       section.blocks.emplace_back(Paragraph{SharesText(SharesOf(shares, symbol))});
     }
   }
-  if (!any) section.blocks.emplace_back(Paragraph{"No service line is present."});
+  if (!any) {
+    section.blocks.emplace_back(Paragraph{"No service line is present."});
+  } else if (std::string absent = AbsentLinesText(present); !absent.empty()) {
+    section.blocks.emplace_back(Paragraph{std::move(absent)});
+  }
   return section;
 }
 
@@ -301,39 +365,31 @@ Section CoverSection(const ReportInput& in) {
     Table t;
     t.columns = {"Risk", "Loss", "Value", "Tolerable", "Verdict"};
     t.widths = {10, 40, 18, 18, 14};
+    const std::vector<std::string> warnings = Warnings(v.session);
+    const bool warned = !warnings.empty();
     for (std::size_t k = 0; k < kStructureVerdictRows.size(); ++k) {
       const RiskVerdictRow& row = kStructureVerdictRows[k];
       const bool exceeds = v.session.structureVerdicts.exceeds[k];
-      t.rows.push_back({{std::string(row.symbol)},
-                        {std::string(WithoutColon(row.caption))},
-                        {Shown(a, row), ToneOf(exceeds)},
-                        {ShownTolerableText(a, row)},
-                        VerdictCell(exceeds)});
+      std::vector<Cell> cells{{std::string(row.symbol)}, {std::string(WithoutColon(row.caption))}};
+      for (Cell& c : JudgedCells(a, row, exceeds, warned)) cells.push_back(std::move(c));
+      t.rows.push_back(std::move(cells));
     }
     const auto present = PresentLines(v.session);
     for (std::size_t j = 0; j < kLineVerdictRows.size(); ++j) {
       const RiskVerdictRow& row = kLineVerdictRows[j];
       if (!present[static_cast<std::size_t>(row.line - 1)]) continue;
       const bool exceeds = v.session.serviceVerdicts.exceeds[j];
-      t.rows.push_back({{std::string(row.symbol)},
-                        {std::string(WithoutColon(row.caption)) + ", " +
-                         std::string(kLineNames[static_cast<std::size_t>(row.line - 1)])},
-                        {Shown(a, row), ToneOf(exceeds)},
-                        {ShownTolerableText(a, row)},
-                        VerdictCell(exceeds)});
+      std::vector<Cell> cells{{std::string(row.symbol)},
+                              {std::string(WithoutColon(row.caption)) + ", " +
+                               std::string(kLineNames[static_cast<std::size_t>(row.line - 1)])}};
+      for (Cell& c : JudgedCells(a, row, exceeds, warned)) cells.push_back(std::move(c));
+      t.rows.push_back(std::move(cells));
     }
     section.blocks.emplace_back(std::move(t));
-    const bool structureExceeds = a.All != 0;
-    section.blocks.emplace_back(
-        Paragraph{std::string(structureExceeds ? kMoreProtectionRequired : kStructureProtected),
-                  ToneOf(structureExceeds), true});
-    if (present[0] || present[1] || present[2]) {
-      const bool linesExceed = a.All2 != 0;
-      section.blocks.emplace_back(
-          Paragraph{std::string(linesExceed ? kMoreLineProtectionRequired : kServiceLinesProtected),
-                    ToneOf(linesExceed), true});
-    }
-    for (const std::string& w : PlausibilityWarnings(a, ChoicesOf(v.session))) {
+    VariantVerdict verdict = VerdictOf(v.session);
+    section.blocks.emplace_back(std::move(verdict.structure));
+    if (!verdict.lines.text.empty()) section.blocks.emplace_back(std::move(verdict.lines));
+    for (const std::string& w : warnings) {
       section.blocks.emplace_back(Paragraph{"Warning: " + w, Tone::kExceeds});
     }
   }
@@ -396,8 +452,17 @@ Section ComparisonSection(const ReportInput& in) {
         cells.push_back({"line absent"});
         continue;
       }
-      std::string text = TypesetRisk(cell.shown.mantissa, cell.shown.exponent);
+      const Session& session = in.variants[vi].session;
+      if (!Considered(session.record, *r.row)) {
+        cells.push_back({std::string(kNotConsidered)});
+        continue;
+      }
+      std::string text = RiskValueText(session.record, *r.row);
       if (vi > 0 && !std::isnan(cell.factor)) text += "\n" + FactorText(cell.factor);
+      if (!Warnings(session).empty()) {
+        cells.push_back({text, Tone::kWarning});
+        continue;
+      }
       cells.push_back({text, ToneOf(cell.exceeds), cell.exceeds ? Mark::kCross : Mark::kTick});
     }
     t.rows.push_back(std::move(cells));
@@ -408,15 +473,8 @@ Section ComparisonSection(const ReportInput& in) {
   verdicts.columns = {"Variant", "Structure", "Service lines"};
   verdicts.widths = {30, 35, 35};
   for (const Variant& v : in.variants) {
-    const Assessment& a = v.session.record;
-    const auto present = PresentLines(v.session);
     verdicts.rows.push_back(
-        {{v.name},
-         {std::string(a.All ? kMoreProtectionRequired : kStructureProtected), ToneOf(a.All != 0)},
-         present[0] || present[1] || present[2]
-             ? Cell{std::string(a.All2 ? kMoreLineProtectionRequired : kServiceLinesProtected),
-                    ToneOf(a.All2 != 0)}
-             : Cell{"No service line is present."}});
+        {{v.name}, StructureVerdictCell(v.session), LinesVerdictCell(v.session)});
   }
   section.blocks.emplace_back(std::move(verdicts));
   return section;

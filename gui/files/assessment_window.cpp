@@ -188,7 +188,11 @@ void AssessmentWindow::buildMenus() {
   file->addSeparator();
   add(file, QStringLiteral("ProjectData"), QStringLiteral("&Project Data..."), QKeySequence(),
       [this] {
-        if (auto edited = EditProjectData(&form_, model_.project.data)) setProject(*edited);
+        std::vector<std::string> names;
+        for (const VariantState& v : model_.variants) names.push_back(v.name);
+        if (auto edited = EditProjectData(&form_, model_.project.data, names)) {
+          setProject(*edited);
+        }
       });
   add(file, QStringLiteral("Method"), QStringLiteral("&Method..."), QKeySequence(), [this] {
     if (auto chosen = chooseMethod(model_.project.method)) setMethod(*chosen);
@@ -685,6 +689,7 @@ std::optional<report::Report> AssessmentWindow::report(QString* error) const {
   if (!walked) return std::nullopt;
   report::ReportInput in;
   in.project = model_.project.data;
+  in.costs = model_.project.costs;
   for (auto& [name, s] : *walked) in.variants.push_back({name, std::move(s)});
   in.date = ReportDate();
   return report::BuildReport(in);

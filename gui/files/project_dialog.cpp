@@ -1,16 +1,19 @@
 #include "gui/files/project_dialog.h"
 
+#include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <algorithm>
 
 #include "gui/widgets/fit_to_screen.h"
 
 namespace ostrel {
 
-std::optional<ProjectData> EditProjectData(QWidget* parent, const ProjectData& project) {
+std::optional<ProjectData> EditProjectData(QWidget* parent, const ProjectData& project,
+                                           const std::vector<std::string>& variants) {
   QDialog dialog(parent);
   dialog.setObjectName(QStringLiteral("ProjectDialog"));
   dialog.setWindowTitle(QStringLiteral("Project Data"));
@@ -32,19 +35,39 @@ std::optional<ProjectData> EditProjectData(QWidget* parent, const ProjectData& p
   notes->setAccessibleName(QStringLiteral("Notes"));
   notes->setTabChangesFocus(true);
   form->addRow(QStringLiteral("&Notes:"), notes);
+  // Item 0 leaves the choice to the report; a name no variant has any more is
+  // kept as it stands.
+  auto* recommended = new QComboBox(&dialog);
+  recommended->setObjectName(QStringLiteral("ProjectRecommended"));
+  recommended->setAccessibleName(QStringLiteral("Recommended variant"));
+  recommended->addItem(QStringLiteral("The cheapest that meets R1 to R3"));
+  std::vector<std::string> names = variants;
+  if (project.recommended &&
+      std::find(names.begin(), names.end(), *project.recommended) == names.end()) {
+    names.push_back(*project.recommended);
+  }
+  for (const std::string& name : names) {
+    recommended->addItem(QString::fromStdString(name));
+    if (project.recommended == name) recommended->setCurrentIndex(recommended->count() - 1);
+  }
+  form->addRow(QStringLiteral("Recommended &variant:"), recommended);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
   QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
   QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
   form->addRow(buttons);
   FitToScreen(&dialog);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-  ProjectData edited;
+  ProjectData edited = project;
   edited.Title = title->text().toStdString();
   edited.Client = client->text().toStdString();
   edited.Site = site->text().toStdString();
   edited.Engineer = engineer->text().toStdString();
   edited.Reference = reference->text().toStdString();
   edited.Notes = notes->toPlainText().toStdString();
+  edited.recommended.reset();
+  if (recommended->currentIndex() > 0) {
+    edited.recommended = recommended->currentText().toStdString();
+  }
   return edited;
 }
 

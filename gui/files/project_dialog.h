@@ -1,6 +1,8 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "gui/files/assessment_model.h"
 
@@ -8,8 +10,10 @@ class QWidget;
 
 namespace ostrel {
 
-// "Project Data": title, client, site, engineer, reference and notes. Empty
-// when the user cancels.
-std::optional<ProjectData> EditProjectData(QWidget* parent, const ProjectData& project);
+// "Project Data": title, client, site, engineer, reference, notes and the
+// variant the report recommends, one of `variants` or left to the report.
+// Empty when the user cancels.
+std::optional<ProjectData> EditProjectData(QWidget* parent, const ProjectData& project,
+                                           const std::vector<std::string>& variants = {});
 
 }  // namespace ostrel

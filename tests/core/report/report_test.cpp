@@ -13,6 +13,8 @@
 #include "core/document/summary.h"
 #include "core/report/report_numbers.h"
 #include "core/report/risk_sections.h"
+#include "core/report/verdicts.h"
+#include "tests/core/report/report_reading.h"
 
 namespace ostrel::report {
 namespace {
@@ -89,84 +91,24 @@ TEST(ReportNumbers, FactorsCompareAVariantWithTheFirst) {
 
 // ---- Content ----
 
-std::string ReadExample() {
-  std::ifstream in(OSTREL_EXAMPLES_DIR "/office-building.json");
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
-Variant Walked(const std::string& name, std::string_view json) {
-  Evaluation e = Evaluate(json);
-  EXPECT_FALSE(e.error) << *e.error;
-  return {name, std::move(e.session)};
-}
-
-ReportInput OneVariant(std::string_view json) {
-  ReportInput in;
-  in.date = "2024-05-17";
-  in.variants.push_back(Walked("Assessment", json));
-  return in;
-}
-
-// Every text of the report, one entry per heading, paragraph, cell and bar.
-std::vector<std::string> Texts(const Section& s) {
-  std::vector<std::string> out{s.title};
-  for (const Block& b : s.blocks) {
-    if (const auto* h = std::get_if<Heading>(&b)) out.push_back(h->text);
-    if (const auto* p = std::get_if<Paragraph>(&b)) out.push_back(p->text);
-    if (const auto* t = std::get_if<Table>(&b)) {
-      for (const auto& row : t->rows)
-        for (const Cell& c : row) out.push_back(c.text);
-    }
-    if (const auto* c = std::get_if<BarChart>(&b)) {
-      for (const Bar& bar : c->bars) out.push_back(bar.label + " " + bar.text);
-    }
-  }
-  return out;
-}
-
-bool Has(const Section& s, std::string_view text) {
-  for (const std::string& t : Texts(s)) {
-    if (t.find(text) != std::string::npos) return true;
-  }
-  return false;
-}
-
-const Section& Find(const Report& r, std::string_view titleStart) {
-  for (const Section& s : r.sections) {
-    if (s.title.starts_with(titleStart)) return s;
-  }
-  ADD_FAILURE() << "no section " << titleStart;
-  return r.sections.front();
-}
-
-// The row of a table whose first cell is `first`, in the first table holding one.
-const std::vector<Cell>* Row(const Section& s, std::string_view first) {
-  for (const Block& b : s.blocks) {
-    if (const auto* t = std::get_if<Table>(&b)) {
-      for (const auto& row : t->rows)
-        if (!row.empty() && row.front().text == first) return &row;
-    }
-  }
-  return nullptr;
-}
+using namespace reading;
 
 TEST(ReportContent, SectionsComeInOrderAndOnlyTwoVariantsAreCompared) {
   ReportInput in = OneVariant(ReadExample());
   std::vector<std::string> titles;
   for (const Section& s : BuildReport(in).sections) titles.push_back(s.title);
   EXPECT_EQ(titles, (std::vector<std::string>{
-                        "Lightning risk assessment", "Inputs: Assessment",
-                        "Intermediate quantities: Assessment", "Risks of the structure: Assessment",
+                        "Lightning risk assessment", "Summary and conclusions", "Scope",
+                        "Inputs: Assessment", "Intermediate quantities: Assessment",
+                        "Risks of the structure: Assessment",
                         "Risks of the service lines: Assessment", "Constants", "Method notes"}));
 
   in.project.Title = "Office block";
   in.variants.push_back(Walked("With LPS", R"({"Option11": 4})"));
   const Report r = BuildReport(in);
   EXPECT_EQ(r.title, "Office block");
-  EXPECT_EQ(r.sections.size(), 12u);
-  EXPECT_EQ(r.sections[9].title, "Comparison of variants");
+  EXPECT_EQ(r.sections.size(), 14u);
+  EXPECT_EQ(r.sections[11].title, "Comparison of variants");
 }
 
 // The cover and the risk sections show what the calculator's summary shows,
@@ -183,9 +125,12 @@ TEST(ReportContent, RiskValuesAreTheSummarysInScientificNotation) {
     ASSERT_NE(summary.find(shown.joined()), std::string::npos) << row.symbol;
     const auto* cells = Row(cover, row.symbol);
     ASSERT_NE(cells, nullptr) << row.symbol;
-    EXPECT_EQ((*cells)[2].text, TypesetRisk(shown.mantissa, shown.exponent));
+    // R3 is not considered: the building has no heritage value.
+    EXPECT_EQ((*cells)[2].text, row.symbol == "R3" ? std::string(kNotConsidered)
+                                                   : TypesetRisk(shown.mantissa, shown.exponent));
   }
   for (const auto& row : kStructureComponents) {
+    if (row.symbol.ends_with('3')) continue;  // not considered, no table
     const RiskText shown = ShownRisk(a, row);
     const auto* cells = Row(structure, row.symbol);
     ASSERT_NE(cells, nullptr) << row.symbol;
@@ -197,21 +142,81 @@ TEST(ReportContent, RiskValuesAreTheSummarysInScientificNotation) {
   EXPECT_TRUE(Has(cover, "More protection measures are required."));
 }
 
-TEST(ReportContent, ChartsCarryTheComponentsTolerableAndVerdict) {
-  const Report r = BuildReport(OneVariant(ReadExample()));
+// R3 of the office building is not considered (no heritage value): no chart.
+TEST(ReportContent, ChartsCarryTheComponentsTheRiskTolerableAndVerdicts) {
+  const ReportInput in = OneVariant(ReadExample());
+  const Report r = BuildReport(in);
   std::vector<const BarChart*> charts;
   for (const Block& b : Find(r, "Risks of the structure").blocks)
     if (const auto* c = std::get_if<BarChart>(&b)) charts.push_back(c);
-  ASSERT_EQ(charts.size(), 4u);
-  const double tolerable[] = {1e-5, 1e-3, 1e-3, 1e-4};  // R4 against Rt4 "1 in 10000"
-  const std::size_t bars[] = {8, 6, 2, 8};
-  const bool exceeded[] = {true, false, false, true};
-  for (std::size_t k = 0; k < 4; ++k) {
+  ASSERT_EQ(charts.size(), 3u);
+  const char* risk[] = {"R1", "R2", "R4"};
+  const double tolerable[] = {1e-5, 1e-3, 1e-4};  // R4 against Rt4 "1 in 10000"
+  const std::size_t bars[] = {9, 7, 9};           // the components and the risk
+  const bool exceeded[] = {true, false, true};
+  const Assessment& a = in.variants[0].session.record;
+  const double value[] = {a.R1, a.R2, a.R4};
+  for (std::size_t k = 0; k < 3; ++k) {
     EXPECT_EQ(charts[k]->tolerable, tolerable[k]) << k;
-    EXPECT_EQ(charts[k]->bars.size(), bars[k]) << k;
+    ASSERT_EQ(charts[k]->bars.size(), bars[k]) << k;
     EXPECT_EQ(charts[k]->exceeded, exceeded[k]) << k;
+    const Bar& total = charts[k]->bars.back();
+    EXPECT_EQ(total.label, risk[k]);
+    EXPECT_TRUE(total.total);
+    EXPECT_EQ(total.value, value[k]);
+    EXPECT_EQ(total.exceeds, exceeded[k]);
+    for (std::size_t i = 0; i + 1 < charts[k]->bars.size(); ++i)
+      EXPECT_FALSE(charts[k]->bars[i].total) << k << " " << i;
   }
   EXPECT_EQ(charts[0]->bars[5].label, "RV1");
+  // Each bar against 1e-5: RV1 (1.42e-5) exceeds alone, RB1 (6.405e-6) does not.
+  EXPECT_TRUE(charts[0]->bars[5].exceeds);
+  EXPECT_EQ(charts[0]->bars[1].label, "RB1");
+  EXPECT_FALSE(charts[0]->bars[1].exceeds);
+}
+
+// Ng 0: every component of R1 is 0, which a logarithmic scale cannot show.
+TEST(ReportContent, NoChartWhenEveryComponentIsZero) {
+  const Report r = BuildReport(OneVariant("{}"));
+  const Section& risks = Find(r, "Risks of the structure");
+  for (const Block& b : risks.blocks) {
+    if (const auto* c = std::get_if<BarChart>(&b)) ADD_FAILURE() << c->caption;
+  }
+  EXPECT_TRUE(Has(risks, "Every component of R1 is 0."));
+}
+
+// For each present line, R'2 and R'4 each with their components and total.
+TEST(ReportContent, EveryPresentLineHasBothItsRisks) {
+  const ReportInput in = OneVariant(ReadExample());
+  const Section lines = LineRiskSection(in.variants[0]);
+  const Assessment& a = in.variants[0].session.record;
+  struct Case {
+    const char* heading;
+    const char* component;
+    double total;
+  };
+  const Case cases[] = {
+      {"R'2 - Loss of public services (Power Line 1)", "R'B2(1)", a.Rj21},
+      {"R'4 - Economic Loss (Power Line 1)", "R'B4(1)", a.Rj41},
+      {"R'2 - Loss of public services (Telecommunication Line)", "R'B2(3)", a.Rj23},
+      {"R'4 - Economic Loss (Telecommunication Line)", "R'B4(3)", a.Rj43},
+  };
+  std::vector<std::string> headings;
+  std::vector<double> totals;
+  for (const Block& b : lines.blocks) {
+    if (const auto* h = std::get_if<Heading>(&b); h && h->level == 3) headings.push_back(h->text);
+    if (const auto* c = std::get_if<BarChart>(&b)) totals.push_back(c->bars.back().value);
+  }
+  std::vector<std::string> expected;
+  std::vector<double> expectedTotals;
+  for (const Case& c : cases) {
+    expected.push_back(c.heading);
+    expectedTotals.push_back(c.total);
+    EXPECT_NE(Row(lines, c.component), nullptr) << c.component;
+  }
+  EXPECT_EQ(headings, expected);
+  EXPECT_EQ(totals, expectedTotals);
+  EXPECT_GT(a.Rj21, 0);  // a chart for each
 }
 
 struct LineCase {
@@ -238,8 +243,10 @@ TEST(ReportContent, AbsentLinesAreSaidAbsentAndHaveNoRisks) {
       EXPECT_EQ(Has(lines, names[i]), c.present[i]) << c.document << " line " << i + 1;
       EXPECT_EQ(Has(r.sections[0], std::string(", ") + names[i]), c.present[i]) << c.document;
     }
-    EXPECT_EQ(Has(lines, "No service line is present."),
-              !c.present[0] && !c.present[1] && !c.present[2]);
+    const bool none = !c.present[0] && !c.present[1] && !c.present[2];
+    EXPECT_EQ(Has(lines, "No service line is present."), none);
+    for (std::size_t i = 0; i < 3 && !none; ++i)
+      EXPECT_EQ(Has(lines, absent[i]), !c.present[i]) << c.document << " line " << i + 1;
   }
 }
 

@@ -4,6 +4,8 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -799,6 +801,41 @@ class AssessmentFilesTest : public QObject {
         Texts(w.boxes).startsWith(QStringLiteral("warning: The report could not be written to ")),
         qPrintable(Texts(w.boxes)));
     QVERIFY(!QFile::exists(at("missing/two.pdf")));
+  }
+
+  // Project Data names the variant the report recommends, or leaves the choice
+  // to the report; the choice is saved with the project.
+  void projectDataChoosesTheRecommendedVariant() {
+    Window w;
+    WriteAll(at("two.ostrel"), SourceFile("tests/gui/report/documents/two-variants.ostrel"));
+    QVERIFY(w.files.openPath(at("two.ostrel")));
+    const auto choose = [&](int shown, int index) {
+      bool done = false;
+      QTimer::singleShot(0, this, [&, shown, index] {
+        QTRY_VERIFY(QApplication::activeModalWidget());
+        QWidget* dialog = QApplication::activeModalWidget();
+        QCOMPARE(dialog->objectName(), QStringLiteral("ProjectDialog"));
+        auto* combo = dialog->findChild<QComboBox*>(QStringLiteral("ProjectRecommended"));
+        QVERIFY(combo);
+        QCOMPARE(combo->count(), 3);  // the report's choice, "As built", "With LPS ..."
+        QCOMPARE(combo->currentIndex(), shown);
+        combo->setCurrentIndex(index);
+        dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        done = true;
+      });
+      w.form->findChild<QAction*>("ProjectData")->trigger();
+      QVERIFY(done);
+    };
+    choose(0, 1);
+    QVERIFY(w.files.saveTo(at("chosen.ostrel")));
+    QVERIFY(ReadAll(at("chosen.ostrel")).contains(R"("Recommended": "As built")"));
+    QVERIFY(w.files.exportReport(at("chosen.pdf")));
+    const QString text = Tool(QStringLiteral("pdftotext"), {at("chosen.pdf"), QStringLiteral("-")});
+    QVERIFY2(text.contains(QStringLiteral("Recommended variant: As built")), qPrintable(text));
+
+    choose(1, 0);
+    QVERIFY(w.files.saveTo(at("left.ostrel")));
+    QVERIFY(!ReadAll(at("left.ostrel")).contains("Recommended"));
   }
 
   // A variant whose box is refused has no results: the report says which and

@@ -229,7 +229,8 @@ class RealPrintTest : public QObject {
     const QStringList before = dir.entryList({QStringLiteral("*.pdf")}, QDir::Files);
     TwoVariants two;
     QVERIFY(two.opened && two.report);
-    QCOMPARE(two.report->sections.size(), std::size_t{1 + 2 * 4 + 1 + 1 + 1});
+    // Cover, summary, scope, four per variant, comparison, constants, method notes.
+    QCOMPARE(two.report->sections.size(), std::size_t{3 + 2 * 4 + 1 + 1 + 1});
     const QString own = two.dir.filePath(QStringLiteral("own.pdf"));
     QVERIFY(WriteReportPdf(*two.report, own));
     const int pages = PdfPages(own);

@@ -1,0 +1,290 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "core/display/result_rows.h"
+#include "core/document/assessment_file.h"
+#include "core/method/method_rules.h"
+#include "core/report/report.h"
+#include "core/report/summary_section.h"
+#include "core/report/verdicts.h"
+#include "tests/core/report/report_reading.h"
+
+namespace ostrel::report {
+namespace {
+
+using namespace reading;
+
+std::string Document(const std::string& name) {
+  return ReadFile(OSTREL_REPORT_DOCUMENTS_DIR "/" + name);
+}
+
+// The office building with some controls set otherwise: {"Option11": 4}.
+std::string Office(std::string_view changes) {
+  nlohmann::json doc = nlohmann::json::parse(ReadExample());
+  doc.update(nlohmann::json::parse(changes));
+  return doc.dump();
+}
+
+ReportInput TwoVariants() {
+  ReportInput in;
+  EXPECT_EQ(InputFromFile(Document("two-variants.ostrel"), in), std::nullopt);
+  return in;
+}
+
+// ---- The recommended variant ----
+
+TEST(ReportSummary, RecommendsTheChosenVariantElseTheCheapestThatMeetsR1ToR3) {
+  // The office building exceeds R1 (2.061e-5 against 1e-5); a class I LPS and
+  // SPDs bring it within, as does the class I LPS with SPDs and fire
+  // protection, which costs more.
+  struct Case {
+    const char* what;
+    std::vector<std::pair<const char*, std::string>> variants;
+    std::optional<std::string> chosen;
+    std::size_t recommended;
+  };
+  const std::string lpsSpd = Office(R"({"Option11": 4, "Option13": 4})");
+  const std::string lpsSpdFire = Office(R"({"Option11": 4, "Option13": 4, "Option12": 2})");
+  const Case cases[] = {
+      {"the cheaper of two that meet, though later",
+       {{"As built", ReadExample()}, {"More", lpsSpdFire}, {"Less", lpsSpd}},
+       std::nullopt,
+       2},
+      {"the engineer's choice over the cheapest",
+       {{"As built", ReadExample()}, {"More", lpsSpdFire}, {"Less", lpsSpd}},
+       "More",
+       1},
+      {"a choice naming no variant is passed over",
+       {{"As built", ReadExample()}, {"Less", lpsSpd}},
+       "Gone",
+       1},
+      {"none meets: the first",
+       {{"As built", ReadExample()}, {"Rt4 only", Office(R"({"Option24": 0})")}},
+       std::nullopt,
+       0},
+      // Ng 0 makes every risk 0: within, but not assessed.
+      {"a variant with a warning is never recommended",
+       {{"As built", ReadExample()}, {"Slip", "{}"}},
+       std::nullopt,
+       0},
+      {"the first when it meets: it costs nothing",
+       {{"Protected", Document("protected.json")}, {"Also", lpsSpd}},
+       std::nullopt,
+       0},
+  };
+  for (const Case& c : cases) {
+    ReportInput in;
+    for (const auto& [name, doc] : c.variants) in.variants.push_back(Walked(name, doc));
+    in.project.recommended = c.chosen;
+    EXPECT_EQ(RecommendedVariant(in), c.recommended) << c.what;
+    const Section summary = SummarySection(in);
+    EXPECT_TRUE(Has(summary, "Recommended variant: " + in.variants[c.recommended].name)) << c.what;
+  }
+}
+
+TEST(ReportSummary, TheRecommendedNameIsKeptWithTheProjectOnlyWhenSet) {
+  std::string text = Document("two-variants.ostrel");
+  auto read = ReadAssessmentFile(text);
+  ASSERT_TRUE(std::holds_alternative<Project>(read));
+  Project project = std::get<Project>(read);
+  EXPECT_EQ(project.data.recommended, std::nullopt);
+  EXPECT_EQ(WriteAssessmentFile(project).find("Recommended"), std::string::npos);
+
+  project.data.recommended = "As built";
+  const std::string written = WriteAssessmentFile(project);
+  EXPECT_NE(written.find(R"("Recommended": "As built")"), std::string::npos);
+  auto again = ReadAssessmentFile(written);
+  ASSERT_TRUE(std::holds_alternative<Project>(again));
+  EXPECT_EQ(std::get<Project>(again).data, project.data);
+
+  ReportInput in;
+  ASSERT_EQ(InputFromFile(written, in), std::nullopt);
+  EXPECT_EQ(RecommendedVariant(in), 0u);
+
+  // Without any other project entry the key still stands.
+  auto bare = ReadAssessmentFile(R"({"Project": {"Recommended": "Assessment"}})");
+  ASSERT_TRUE(std::holds_alternative<Project>(bare));
+  EXPECT_EQ(std::get<Project>(bare).data.recommended, "Assessment");
+  EXPECT_NE(WriteAssessmentFile(std::get<Project>(bare)).find("\"Recommended\""),
+            std::string::npos);
+
+  const auto wrong = ReadAssessmentFile(R"({"Project": {"Recommended": 2}})");
+  ASSERT_TRUE(std::holds_alternative<std::string>(wrong));
+  EXPECT_NE(std::get<std::string>(wrong).find("Recommended"), std::string::npos);
+}
+
+// The two variants differ in the class of LPS, the SPDs, the tolerable value of
+// economic loss and the protection of line 1 against surges.
+TEST(ReportSummary, ChangesOfTheRecommendedVariantAgainstTheFirst) {
+  const Report r = BuildReport(TwoVariants());
+  const Section& summary = Find(r, "Summary and conclusions");
+  EXPECT_TRUE(Has(summary, "Recommended variant: With LPS class I and SPDs"));
+  const std::vector<std::vector<std::string>> changes = {
+      {"Class of LPS", "No LPS", "Class I", "PB", "1 -> 0.02"},
+      // Each line has a protection measure: the page tells them apart.
+      {"Protection measure (4.1. Power Line)", "No protection measures",
+       "Lightning protective cable", "Kp1", "1 -> 0.02"},
+      {"Surge protection (SPD)", "Class II", "Better protection characteristics", "PSPD",
+       "0.02 -> 0.003"},
+  };
+  for (const auto& change : changes) {
+    const auto* row = Row(summary, change[0]);
+    ASSERT_NE(row, nullptr) << change[0];
+    std::vector<std::string> texts;
+    for (const Cell& c : *row) texts.push_back(c.text);
+    EXPECT_EQ(texts, change);
+  }
+  EXPECT_EQ(Row(summary, "Width"), nullptr);  // the same in both
+  // Rt4 is 1e-4 in the first and 1e-1 in the second.
+  EXPECT_TRUE(Has(summary,
+                  "It judges R4 and every R'4 against another tolerable value than the first "
+                  "variant: 0.1 against 0.0001."));
+
+  // Its inputs section lists the same changes and nothing else.
+  const Section& inputs = Find(r, "Inputs: With LPS");
+  EXPECT_TRUE(Has(inputs, "Only the inputs that differ from the first variant, \"As built\""));
+  ASSERT_NE(Row(inputs, "Class of LPS"), nullptr);
+  EXPECT_EQ((*Row(inputs, "Class of LPS"))[1].text, "Class I");
+  EXPECT_EQ(Row(inputs, "Width"), nullptr);
+  EXPECT_NE(Row(Find(r, "Inputs: As built"), "Width"), nullptr);
+}
+
+TEST(ReportSummary, TheRisksStillExceededNameTheMeasuresActingOnTheirComponents) {
+  ReportInput in = OneVariant(ReadExample());
+  const Section summary = SummarySection(in);
+  // R1 and R4 of the office building exceed; RV1 (69 % of R1, physical damage
+  // from a flash to a line) is lowered by SPDs and fire protection, not by the
+  // class of LPS, which acts on RB1.
+  EXPECT_TRUE(Has(summary, "R1 - Loss of human life exceeds its tolerable value."));
+  EXPECT_FALSE(Has(summary, "R2 - Loss of essential public services exceeds"));
+  const auto* rv1 = Row(summary, "RV1");
+  ASSERT_NE(rv1, nullptr);
+  EXPECT_EQ((*rv1)[2].text, "Surge protection (SPD), Fire protection provisions");
+  ASSERT_NE(Row(summary, "RB1"), nullptr);
+  EXPECT_EQ((*Row(summary, "RB1"))[2].text, "Class of LPS, Fire protection provisions");
+  EXPECT_FALSE(Has(summary, "Recommended variant"));  // one variant: nothing to choose
+
+  in.variants.push_back(Walked("Protected", Document("protected.json")));
+  in.project.recommended = "Protected";
+  EXPECT_TRUE(Has(SummarySection(in), "None: every risk is within its tolerable value."));
+}
+
+// ---- Scope ----
+
+TEST(ReportScope, NamesTheEditionAndTheRulesInForce) {
+  Method everyLevel;
+  everyLevel.spd = SpdRule::kEveryLevel;
+  const std::pair<Method, std::string> cases[] = {
+      {Method{}, "Rules of the method in force: the original reading of every rule."},
+      {everyLevel, "Rules of the method in force: " + MethodSummary(everyLevel) + "."},
+  };
+  for (const auto& [method, rules] : cases) {
+    ReportInput in = OneVariant(ReadExample());
+    in.variants[0].session.method = method;
+    const Report r = BuildReport(in);
+    EXPECT_EQ(r.sections[2].title, "Scope");
+    EXPECT_TRUE(Has(r.sections[2], "IEC 62305-2:2006"));
+    EXPECT_TRUE(Has(r.sections[2], rules)) << rules;
+  }
+}
+
+// ---- Honest verdicts ----
+
+TEST(ReportVerdicts, AVariantWithAWarningIsNotAssessedAndNeverProtected) {
+  ReportInput in;
+  in.variants.push_back(Walked("Protected", Document("protected.json")));
+  in.variants.push_back(Walked("Slip", "{}"));  // Ng 0: every risk 0
+  const Report r = BuildReport(in);
+  const std::string protectedTexts[] = {std::string(kStructureProtected),
+                                        std::string(kServiceLinesProtected)};
+  struct Place {
+    const char* section;
+    std::size_t protectedCount;  // the first variant's verdicts only (twice in the summary,
+                                 // which recommends it)
+  };
+  for (const Place& p :
+       {Place{"Lightning risk assessment", 2}, Place{"Summary", 4}, Place{"Comparison", 2}}) {
+    const Section& s = Find(r, p.section);
+    std::size_t said = 0;
+    for (const std::string& t : Texts(s))
+      for (const std::string& verdict : protectedTexts) said += t == verdict;
+    EXPECT_EQ(said, p.protectedCount) << p.section;
+    EXPECT_TRUE(Has(s, kNotAssessed)) << p.section;
+  }
+  const Section& cover = Find(r, "Lightning risk assessment");
+  const auto notAssessed = Paragraphs(cover, kNotAssessed);
+  ASSERT_EQ(notAssessed.size(), 1u);
+  EXPECT_EQ(notAssessed[0]->tone, Tone::kWarning);
+  const auto* slip = Row(Find(r, "Comparison"), "Slip");
+  ASSERT_NE(slip, nullptr);
+  EXPECT_EQ((*slip)[1].text, kNotAssessed);
+  EXPECT_EQ((*slip)[1].tone, Tone::kWarning);
+  EXPECT_EQ((*slip)[2].tone, Tone::kWarning);
+  // The risk cells of the slip carry no tick.
+  const auto* r1 = Row(Find(r, "Comparison"), "R1");
+  ASSERT_NE(r1, nullptr);
+  EXPECT_EQ((*r1)[3].mark, Mark::kNone);
+  EXPECT_EQ((*r1)[3].tone, Tone::kWarning);
+}
+
+TEST(ReportVerdicts, ARiskThatOnlyRoundsToItsTolerableValueShowsMoreDigits) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  struct Case {
+    double value;
+    double tolerable;
+    const char* text;  // empty: the shown value tells them apart already
+  };
+  const Case cases[] = {
+      {1.00001e-5, 1e-5, "1.00001 × 10⁻⁵"},  // "1.000" at three decimals, as 1e-5
+      {9.99996e-6, 1e-5, "9.99996 × 10⁻⁶"},  // rounds up to 1.000e-5
+      {1.0004e-5, 1e-5, "1.0004 × 10⁻⁵"},    // the fourth decimal is enough
+      {std::nextafter(1e-3, 1.0), 1e-3, "1.0000000000000002 × 10⁻³"},  // the next double
+      {1e-5, 1e-5, ""},                                                // equal
+      {1.001e-5, 1e-5, ""},                                            // "1.001" already differs
+      {0, 1e-5, ""},
+      {nan, 1e-5, ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(DigitsApart(c.value, c.tolerable), c.text) << c.value;
+
+  // The cover, the risk section and the comparison show it.
+  ReportInput in = OneVariant(ReadExample());
+  in.variants.push_back(Walked("Second", ReadExample()));
+  for (Variant& v : in.variants) v.session.record.R1 = 1.00001e-5;
+  const Report r = BuildReport(in);
+  EXPECT_EQ((*Row(r.sections[0], "R1"))[2].text, "1.00001 × 10⁻⁵");
+  EXPECT_EQ((*Row(Find(r, "Risks of the structure"), "R1"))[2].text, "1.00001 × 10⁻⁵");
+  EXPECT_EQ((*Row(Find(r, "Comparison"), "R1"))[2].text, "1.00001 × 10⁻⁵");
+}
+
+TEST(ReportVerdicts, ALossTypeNotConsideredIsSaidSoAndNotJudged) {
+  struct Case {
+    std::string document;
+    const char* risk;  // first cell of the cover's row
+    bool considered;
+  };
+  const Case cases[] = {
+      {ReadExample(), "R3", false},  // no heritage value
+      {ReadExample(), "R2", true},   // a service exists
+      {Office(R"({"Option19": 1})"), "R3", true},
+      {Office(R"({"Option17": 0, "Option18": 0})"), "R2", false},
+      {Office(R"({"Option17": 0, "Option18": 0})"), "R'2", false},  // power line 1's
+  };
+  for (const Case& c : cases) {
+    const Report r = BuildReport(OneVariant(c.document));
+    const auto* row = Row(r.sections[0], c.risk);
+    ASSERT_NE(row, nullptr) << c.risk;
+    EXPECT_EQ((*row)[2].text == kNotConsidered, !c.considered) << c.risk;
+    EXPECT_EQ((*row)[4].text == kNotConsidered, !c.considered) << c.risk;
+    EXPECT_EQ((*row)[4].mark == Mark::kNone, !c.considered) << c.risk;
+    const Section& risks =
+        Find(r, c.risk[1] == '\'' ? "Risks of the service lines" : "Risks of the structure");
+    EXPECT_EQ(Has(risks, std::string(c.risk) + " is not considered"), !c.considered) << c.risk;
+  }
+}
+
+}  // namespace
+}  // namespace ostrel::report
