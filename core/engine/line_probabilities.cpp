@@ -3,26 +3,19 @@
 #include <array>
 #include <cstddef>
 
+#include "core/engine/probability_tables.h"
 #include "core/engine/structure_probabilities.h"
 #include "core/record/choice_indices.h"
 
 namespace ostrel {
 
-namespace {
-
-constexpr std::array<double, 15> kIa = {3,  5,   10,  20,  30,  40,  50, 60,
-                                        80, 100, 150, 200, 300, 400, 600};
-constexpr std::array<double, 15> kP = {0.99, 0.95, 0.9,  0.8,  0.6,   0.4,   0.3,  0.2,
-                                       0.1,  0.05, 0.02, 0.01, 0.005, 0.002, 0.001};
-
-}  // namespace
-
 double FailureProbability(double Ia) {
-  if (Ia >= kIa.back()) return kP.back();
-  if (Ia < kIa.front()) return 1;  // no interpolation between 0 and 3 kA
-  for (std::size_t i = 0; i + 1 < kIa.size(); ++i) {
-    if (Ia >= kIa[i] && Ia < kIa[i + 1]) {
-      return (Ia - kIa[i]) * (kP[i + 1] - kP[i]) / (kIa[i + 1] - kIa[i]) + kP[i];
+  const auto& p = kFailureCurve;
+  if (Ia >= p.back().x) return p.back().y;
+  if (Ia < p.front().x) return 1;  // no interpolation between 0 and 3 kA
+  for (std::size_t i = 0; i + 1 < p.size(); ++i) {
+    if (Ia >= p[i].x && Ia < p[i + 1].x) {
+      return (Ia - p[i].x) * (p[i + 1].y - p[i].y) / (p[i + 1].x - p[i].x) + p[i].y;
     }
   }
   return 1;  // not a number

@@ -3,26 +3,17 @@
 #include <array>
 #include <cstddef>
 
+#include "core/engine/probability_tables.h"
 #include "core/record/choice_indices.h"
 
 namespace ostrel {
 
 namespace {
 
-constexpr std::array<double, 9> kKms = {0.013, 0.014, 0.015, 0.016, 0.021, 0.035, 0.07, 0.15, 0.4};
-constexpr std::array<double, 9> kPms = {0.0001, 0.001, 0.003, 0.005, 0.01, 0.1, 0.5, 0.9, 1};
-
-constexpr std::array<double, 4> kUw = {1.5, 2.5, 4, 6};
-constexpr double kPld[4][3] = {{0.4, 0.8, 1}, {0.2, 0.6, 0.95}, {0.04, 0.3, 0.9}, {0.02, 0.1, 0.8}};
-constexpr double kPli[4][3] = {
-    {0.02, 0.04, 0.15}, {0.008, 0.02, 0.06}, {0.004, 0.008, 0.03}, {0.002, 0.004, 0.02}};
-// PLI of a line without a screen, by Uw.
-constexpr double kPliUnscreened[4] = {1, 0.4, 0.2, 0.1};
-
-double Lookup(const double (&table)[4][3], double Uw, double Rs, double unchanged) {
+double Lookup(const std::array<UwRow, 4>& table, double Uw, double Rs, double unchanged) {
   const std::size_t column = Rs <= 1 ? 0 : (Rs <= 5 ? 1 : 2);
-  for (std::size_t row = 0; row < kUw.size(); ++row) {
-    if (Uw == kUw[row]) return table[row][column];
+  for (const UwRow& row : table) {
+    if (Uw == row.Uw) return row.byRs[column];
   }
   return unchanged;
 }
@@ -30,26 +21,27 @@ double Lookup(const double (&table)[4][3], double Uw, double Rs, double unchange
 }  // namespace
 
 double InterpolatePMS(double KMS) {
-  if (KMS >= kKms.back()) return kPms.back();
-  if (KMS < kKms.front()) return kPms.front();
-  for (std::size_t i = 0; i + 1 < kKms.size(); ++i) {
-    if (KMS >= kKms[i] && KMS < kKms[i + 1]) {
-      return (KMS - kKms[i]) * (kPms[i + 1] - kPms[i]) / (kKms[i + 1] - kKms[i]) + kPms[i];
+  const auto& p = kPmsCurve;
+  if (KMS >= p.back().x) return p.back().y;
+  if (KMS < p.front().x) return p.front().y;
+  for (std::size_t i = 0; i + 1 < p.size(); ++i) {
+    if (KMS >= p[i].x && KMS < p[i + 1].x) {
+      return (KMS - p[i].x) * (p[i + 1].y - p[i].y) / (p[i + 1].x - p[i].x) + p[i].y;
     }
   }
   return 1;  // not a number: assume no screening
 }
 
 double LookupPLD(double Uw, double Rs, double unchanged) {
-  return Lookup(kPld, Uw, Rs, unchanged);
+  return Lookup(kPldRows, Uw, Rs, unchanged);
 }
 double LookupPLI(double Uw, double Rs, double unchanged) {
-  return Lookup(kPli, Uw, Rs, unchanged);
+  return Lookup(kPliRows, Uw, Rs, unchanged);
 }
 
 double LookupUnscreenedPLI(double Uw, double unchanged) {
-  for (std::size_t row = 0; row < kUw.size(); ++row) {
-    if (Uw == kUw[row]) return kPliUnscreened[row];
+  for (const UwRow& row : kPliRows) {
+    if (Uw == row.Uw) return row.unscreened;
   }
   return unchanged;
 }

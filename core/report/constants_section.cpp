@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/display/result_rows.h"
+#include "core/engine/probability_tables.h"
 #include "core/report/report_numbers.h"
 
 namespace ostrel::report {

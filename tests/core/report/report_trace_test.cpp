@@ -9,6 +9,7 @@
 #include "core/display/risk_display.h"
 #include "core/document/document.h"
 #include "core/engine/line_probabilities.h"
+#include "core/engine/probability_tables.h"
 #include "core/engine/risk_components.h"
 #include "core/engine/structure_probabilities.h"
 #include "core/report/constants_section.h"
@@ -81,8 +82,8 @@ TEST(ReportConstants, ListsEveryValueNoInputSetsWithWhereItIsUsed) {
   EXPECT_EQ((*Row(none, "L'C4 = L'W4 = L'Z4"))[1].text, "0.001");
 }
 
-// The printed tables are copies of the engine's; each point must give the
-// engine's value, or the report would show a table the results did not use.
+// The report prints the tables the engine reads; each point gives its own
+// value back, and each Rs its column, as the report's headings say.
 TEST(ReportConstants, PrintedTablesAreTheEnginesPointByPoint) {
   for (const CurvePoint& p : kPmsCurve) EXPECT_EQ(InterpolatePMS(p.x), p.y) << "KMS " << p.x;
   for (const CurvePoint& p : kFailureCurve) EXPECT_EQ(FailureProbability(p.x), p.y) << "Ia " << p.x;
@@ -118,8 +119,10 @@ std::string Shown(double value) {
 }
 
 // Three lines of lengths 800, 300 and 500 m: each line brings its own part.
+// Services and heritage are at stake, so that every loss type is considered.
 constexpr const char* kThreeLines =
-    R"({"Text6": "2", "Option37": 0, "HScroll4": 800, "HScroll1": 300, "HScroll11": 500})";
+    R"({"Text6": "2", "Option37": 0, "HScroll4": 800, "HScroll1": 300, "HScroll11": 500,
+        "Option17": 1, "Option18": 1, "Option19": 1})";
 
 TEST(ReportLineParts, EachLineColumnHoldsThatLinesPartOfTheComponent) {
   const ReportInput in = OneVariant(kThreeLines);
