@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config
-  qt6-base-dev libgl-dev libcups2-dev
+  qt6-base-dev qt6-svg-dev libgl-dev libcups2-dev
   nlohmann-json3-dev rapidjson-dev libfmt-dev libgtest-dev libgmock-dev libbenchmark-dev
   # scripts/package.sh: CPack finds the package's dependencies with
   # dpkg-shlibdeps, which it runs on the files that `file` calls ELF.

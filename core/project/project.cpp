@@ -8,4 +8,28 @@ namespace ostrel {
 VariantInputs::VariantInputs()
     : selected(catalogue::OptionGroups().size(), -1), scroll(catalogue::ScrollBars().size()) {}
 
+LogoFormat LogoFormatOf(std::string_view bytes) {
+  constexpr std::string_view kPngSignature("\x89PNG\r\n\x1a\n", 8);
+  if (bytes.starts_with(kPngSignature)) return LogoFormat::kPng;
+  // An SVG is XML text: after a byte order mark and blanks comes markup, and
+  // the root element opens near the start (after a declaration or a doctype).
+  std::string_view text = bytes;
+  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+  const std::size_t first = text.find_first_not_of(" \t\r\n");
+  if (first == std::string_view::npos || text[first] != '<') return LogoFormat::kNone;
+  const std::string_view head = text.substr(0, 4096);
+  if (head.find('\0') != std::string_view::npos) return LogoFormat::kNone;
+  return head.find("<svg") != std::string_view::npos ? LogoFormat::kSvg : LogoFormat::kNone;
+}
+
+std::optional<std::string> LogoRefusal(std::string_view bytes) {
+  if (LogoFormatOf(bytes) == LogoFormat::kNone)
+    return std::string("the logo must be a PNG or SVG image");
+  if (bytes.size() > kMaxLogoBytes) {
+    return "the logo is " + std::to_string((bytes.size() + 1023) / 1024) + " KiB; at most " +
+           std::to_string(kMaxLogoBytes / 1024) + " KiB is accepted";
+  }
+  return std::nullopt;
+}
+
 }  // namespace ostrel

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <optional>
@@ -35,11 +36,36 @@ struct Variant {
   VariantInputs inputs;
 };
 
+// One issue of the report ("Revisions"), oldest first.
+struct DocumentRevision {
+  std::string Revision, Date, Description, By;
+  bool operator==(const DocumentRevision&) const = default;
+};
+
 // The project's own data ("Project"); an empty entry is one not given.
 struct ProjectData {
   std::string Title, Client, Site, Engineer, Reference, Notes;
+  // Document control of the report. IssueDate is ISO 8601; the report is
+  // issued today when it is empty. Logo holds the image file's bytes, a PNG
+  // or an SVG (see LogoFormatOf); the file keeps them as base64.
+  std::string IssueDate;
+  std::vector<DocumentRevision> Revisions;
+  std::string PreparedBy, CheckedBy, ApprovedBy, Company;
+  std::string Logo;
   bool operator==(const ProjectData&) const = default;
 };
+
+enum class LogoFormat { kNone, kPng, kSvg };
+
+// Logos larger than this are refused: the file carries them in every save.
+inline constexpr std::size_t kMaxLogoBytes = 256 * 1024;
+
+// The image format of a logo's bytes by their content; kNone for anything
+// else, including an empty logo.
+LogoFormat LogoFormatOf(std::string_view bytes);
+
+// Why the bytes cannot be a logo, or nothing when they can.
+std::optional<std::string> LogoRefusal(std::string_view bytes);
 
 // The entries of ProjectData as a file names them, in the order it writes them.
 struct ProjectField {

@@ -70,6 +70,13 @@ struct Report {
   std::string title;  // for the page header
   std::string date;   // as given
   std::vector<Section> sections;
+  // Document control: every page header names the reference and the current
+  // revision; the cover's top carries the company and its logo (the image
+  // file's bytes, PNG or SVG).
+  std::string reference;
+  std::string revision;
+  std::string company;
+  std::string logo;
 };
 
 // What a report is made of: the project's data and its variants, each walked
@@ -83,6 +90,11 @@ struct ReportInput {
   ProjectData project;
   std::vector<Variant> variants;
   std::string date;  // "2024-05-17"
+  // The assessment file the report is made of, and the SHA-256 of its bytes
+  // as 64 hex digits; both empty when there is no file, the hash alone when
+  // the file does not hold what the report shows (unsaved changes).
+  std::string fileName;
+  std::string fileSha256;
 };
 
 inline constexpr const char* kMethod = "IEC 62305-2:2006";

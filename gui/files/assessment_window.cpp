@@ -687,6 +687,7 @@ std::optional<report::Report> AssessmentWindow::report(QString* error) const {
   in.project = model_.project.data;
   for (auto& [name, s] : *walked) in.variants.push_back({name, std::move(s)});
   in.date = ReportDate();
+  SetReportFile(in, path_, isModified());
   return report::BuildReport(in);
 }
 

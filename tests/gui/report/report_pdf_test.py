@@ -7,6 +7,7 @@ report's display form, the verdicts and the page numbers.
 usage: report_pdf_test.py OSTREL OSTREL_CALC DOCUMENTS_DIR WORK_DIR
 """
 import datetime
+import hashlib
 import json
 import os
 import subprocess
@@ -97,8 +98,11 @@ def run_case(name, lines, protected, expected, variant=None):
     check(r.returncode == 0, f"{name}: exit {r.returncode}: {r.stderr}")
     if r.returncode != 0:
         return
-    text = " ".join(subprocess.run(["pdftotext", pdf, "-"], capture_output=True, text=True,
-                                   check=True).stdout.split())
+    raw = subprocess.run(["pdftotext", pdf, "-"], capture_output=True, text=True,
+                         check=True).stdout
+    text = " ".join(raw.split())
+    # pdftotext ends every page with a form feed.
+    page_texts = [" ".join(p.split()) for p in raw.split("\f")[:-1]]
     pages = int(next(l.split()[1] for l in subprocess.run(
         ["pdfinfo", pdf], capture_output=True, text=True, check=True).stdout.splitlines()
         if l.startswith("Pages:")))
@@ -124,9 +128,18 @@ def run_case(name, lines, protected, expected, variant=None):
     def has(piece, what):
         check(found(piece), f"{name}: {what} '{piece}' missing")
 
-    for n in range(1, pages + 1):
-        has(f"page {n} of {pages}", "page number")
+    check(len(page_texts) == pages, f"{name}: {len(page_texts)} pages of text, {pages} pages")
+    reference = json.load(open(doc)).get("Project", {}).get("Reference")
+    for n, page in enumerate(page_texts, 1):
+        check(f"Page {n} of {pages}" in page, f"{name}: page {n} lacks its number")
+        if reference:
+            check(f"Ref. {reference}" in page, f"{name}: page {n} lacks the reference")
     has(datetime.date.today().isoformat(), "date")
+    # The cover names the file and the SHA-256 of its bytes.
+    with open(doc, "rb") as f:
+        digest = hashlib.sha256(f.read()).hexdigest()
+    check(f"Input file {name}" in page_texts[0], f"{name}: cover lacks the file name")
+    check(f"SHA-256 {digest}" in page_texts[0], f"{name}: cover lacks the file's SHA-256")
     for caption in CAPTIONS + expected:
         has(caption, "input")
     risks = list(STRUCTURE_RISKS)
@@ -157,6 +170,8 @@ _, first = run_case(TWO, (1, 3), False, PROJECT + ["Verdicts: As built"], "As bu
 text, second = run_case(TWO, (1, 3), True, ["Comparison of variants",
                                             "Verdicts: With LPS class I and SPDs"],
                         "With LPS class I and SPDs")
+# Its long input tables go on to the next page under their heading.
+check("Power Line (continued)" in text, f"{TWO}: no table continued under its heading")
 for n in ("R1", "R4", "Rj41", "Rj43"):
     factor = f"{first[n] / second[n]:.3g}"
     check(f"{risk(second, n)} ✓ lowered {factor} times" in text, f"{TWO}: comparison of {n}")
