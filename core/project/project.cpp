@@ -1,5 +1,8 @@
 #include "core/project/project.h"
 
+#include <charconv>
+#include <chrono>
+
 #include "core/catalogue/option_group.h"
 #include "core/catalogue/scroll_bars.h"
 
@@ -7,6 +10,22 @@ namespace ostrel {
 
 VariantInputs::VariantInputs()
     : selected(catalogue::OptionGroups().size(), -1), scroll(catalogue::ScrollBars().size()) {}
+
+bool IsIsoDate(std::string_view text) {
+  if (text.size() != 10 || text[4] != '-' || text[7] != '-') return false;
+  const auto number = [&](std::size_t at, std::size_t length, int& out) {
+    const char* first = text.data() + at;
+    for (std::size_t i = 0; i < length; ++i)
+      if (first[i] < '0' || first[i] > '9') return false;
+    return std::from_chars(first, first + length, out).ec == std::errc();
+  };
+  int y = 0, m = 0, d = 0;
+  if (!number(0, 4, y) || !number(5, 2, m) || !number(8, 2, d)) return false;
+  return std::chrono::year_month_day(std::chrono::year(y),
+                                     std::chrono::month(static_cast<unsigned>(m)),
+                                     std::chrono::day(static_cast<unsigned>(d)))
+      .ok();
+}
 
 LogoFormat LogoFormatOf(std::string_view bytes) {
   constexpr std::string_view kPngSignature("\x89PNG\r\n\x1a\n", 8);

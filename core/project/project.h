@@ -72,14 +72,23 @@ struct ProjectField {
   std::string_view key;
   std::string ProjectData::*entry;
 };
-inline constexpr std::array<ProjectField, 6> kProjectFields{{
+// "Revisions" and "Logo", which are no plain texts, follow them.
+inline constexpr std::array<ProjectField, 11> kProjectFields{{
     {"Title", &ProjectData::Title},
     {"Client", &ProjectData::Client},
     {"Site", &ProjectData::Site},
     {"Engineer", &ProjectData::Engineer},
     {"Reference", &ProjectData::Reference},
     {"Notes", &ProjectData::Notes},
+    {"IssueDate", &ProjectData::IssueDate},
+    {"PreparedBy", &ProjectData::PreparedBy},
+    {"CheckedBy", &ProjectData::CheckedBy},
+    {"ApprovedBy", &ProjectData::ApprovedBy},
+    {"Company", &ProjectData::Company},
 }};
+
+// Whether `text` is a date of the calendar as YYYY-MM-DD.
+bool IsIsoDate(std::string_view text);
 
 // Costs of the choices of controls, for the search of protection measures, by
 // control key: one per option of an option group ("Option11"), one for
@@ -108,6 +117,9 @@ struct FileForm {
   // ones: those are written again; an entry that is not empty always is.
   bool projectKey = false;
   std::array<bool, kProjectFields.size()> projectEntries{};
+  // "Revisions" and "Logo" given, even empty.
+  bool projectRevisions = false;
+  bool projectLogo = false;
 };
 
 // An assessment project (.ostrel): its data, its variants, the costs and
@@ -127,6 +139,8 @@ struct Project {
   void dropEmptyProjectEntries() {
     form.projectKey = false;
     form.projectEntries = {};
+    form.projectRevisions = false;
+    form.projectLogo = false;
   }
 };
 
