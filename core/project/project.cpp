@@ -41,14 +41,16 @@ LogoFormat LogoFormatOf(std::string_view bytes) {
   return head.find("<svg") != std::string_view::npos ? LogoFormat::kSvg : LogoFormat::kNone;
 }
 
+std::optional<std::string> LogoSizeRefusal(std::size_t size) {
+  if (size <= kMaxLogoBytes) return std::nullopt;
+  return "the logo is " + std::to_string((size + 1023) / 1024) + " KiB; at most " +
+         std::to_string(kMaxLogoBytes / 1024) + " KiB is accepted";
+}
+
 std::optional<std::string> LogoRefusal(std::string_view bytes) {
   if (LogoFormatOf(bytes) == LogoFormat::kNone)
     return std::string("the logo must be a PNG or SVG image");
-  if (bytes.size() > kMaxLogoBytes) {
-    return "the logo is " + std::to_string((bytes.size() + 1023) / 1024) + " KiB; at most " +
-           std::to_string(kMaxLogoBytes / 1024) + " KiB is accepted";
-  }
-  return std::nullopt;
+  return LogoSizeRefusal(bytes.size());
 }
 
 }  // namespace ostrel

@@ -64,8 +64,10 @@ inline constexpr std::size_t kMaxLogoBytes = 256 * 1024;
 // else, including an empty logo.
 LogoFormat LogoFormatOf(std::string_view bytes);
 
-// Why the bytes cannot be a logo, or nothing when they can.
+// Why the bytes cannot be a logo, or nothing when they can: a format other
+// than PNG or SVG, or a size over kMaxLogoBytes.
 std::optional<std::string> LogoRefusal(std::string_view bytes);
+std::optional<std::string> LogoSizeRefusal(std::size_t size);
 
 // The entries of ProjectData as a file names them, in the order it writes them.
 struct ProjectField {

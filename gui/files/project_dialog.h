@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+#include <functional>
 #include <optional>
 
 #include "gui/files/assessment_model.h"
@@ -8,8 +10,12 @@ class QWidget;
 
 namespace ostrel {
 
-// "Project Data": title, client, site, engineer, reference and notes. Empty
-// when the user cancels.
-std::optional<ProjectData> EditProjectData(QWidget* parent, const ProjectData& project);
+// "Project Data": title, client, site, engineer, reference and notes, and on
+// a second tab the report's document control: issue date, company and logo,
+// who prepared, checked and approved it, and its revisions. Empty when the
+// user cancels. `chooseLogo` gives the path of the logo's image file (empty
+// when cancelled); a file dialog by default.
+std::optional<ProjectData> EditProjectData(QWidget* parent, const ProjectData& project,
+                                           std::function<QString(QWidget*)> chooseLogo = {});
 
 }  // namespace ostrel
