@@ -17,6 +17,7 @@ Report BuildReport(const ReportInput& in) {
   if (!in.project.Revisions.empty()) r.revision = in.project.Revisions.back().Revision;
   r.company = in.project.Company;
   r.logo = in.project.Logo;
+  r.author = in.project.Engineer;
   r.sections.push_back(CoverSection(in));
   for (const Variant& v : in.variants) {
     r.sections.push_back(InputSection(v));

@@ -77,6 +77,7 @@ struct Report {
   std::string revision;
   std::string company;
   std::string logo;
+  std::string author;  // the engineer, for the PDF's document information
 };
 
 // What a report is made of: the project's data and its variants, each walked

@@ -1,5 +1,6 @@
 #include "gui/report/report_painter.h"
 
+#include <QBuffer>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QLocale>
@@ -17,6 +18,7 @@
 #include <memory>
 
 #include "core/report/report_numbers.h"
+#include "gui/report/pdf_outline.h"
 #include "ostrel_version.h"
 
 namespace ostrel {
@@ -422,6 +424,40 @@ class Layout {
 
   std::vector<std::vector<std::function<void(QPainter&)>>>& pages() { return pages_; }
   std::vector<ReportPageSummary>& summary() { return summary_; }
+  const std::vector<PdfBookmark>& marks() const { return marks_; }
+  int pageIndex() const { return static_cast<int>(pages_.size()) - 1; }
+
+  // The table of contents: each title with the number of the page it starts
+  // on, which `pageOf` gives once the whole report is laid out.
+  void contents(const std::vector<QString>& titles, std::function<int(std::size_t)> pageOf) {
+    const QFont f = font(10);
+    const double lineH = QFontMetricsF(f, &device_).height() + mm(2);
+    const double numberW = mm(15);
+    for (std::size_t k = 0; k < titles.size(); ++k) {
+      need(headingsHeight() + lineH);
+      flushHeadings();
+      const QRectF r(0, y_, width_, lineH);
+      const QString title = titles[k];
+      const double width = width_;
+      const double m1 = mm(1);
+      add([=](QPainter& p) {
+        p.setFont(f);
+        p.setPen(Qt::black);
+        const QFontMetricsF fm(f, p.device());
+        const QString text = fm.elidedText(title, Qt::ElideRight, width - numberW - 5 * m1);
+        p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter, text);
+        p.drawText(r, Qt::AlignRight | Qt::AlignVCenter, QString::number(pageOf(k) + 1));
+        // A dotted leader from the title to its page number.
+        p.setPen(QPen(QColor(120, 120, 120), 0.3 * m1, Qt::DotLine));
+        const double baseline = r.center().y() + fm.ascent() / 2 - fm.descent() / 2;
+        p.drawLine(QPointF(fm.horizontalAdvance(text) + 2 * m1, baseline),
+                   QPointF(width - numberW + 2 * m1, baseline));
+      });
+      record(QStringLiteral("contents: ") + title);
+      y_ += lineH;
+    }
+    y_ += mm(3);
+  }
 
  private:
   double headingFontSize(int level) const { return level == 1 ? 16 : (level == 2 ? 12 : 10); }
@@ -449,6 +485,8 @@ class Layout {
       p.drawText(r, Qt::TextWordWrap, text);
     });
     record(QStringLiteral("heading: ") + text);
+    if (level <= 2 && !continuing_)
+      marks_.push_back({text, static_cast<int>(pages_.size()) - 1, y_, level});
     y_ += th + mm(1.5);
   }
 
@@ -461,7 +499,11 @@ class Layout {
   }
 
   // A table going on on a new page says so under the heading it stands under.
-  void continued() { drawHeading(caption_ + QStringLiteral(" (continued)"), 3); }
+  void continued() {
+    continuing_ = true;
+    drawHeading(caption_ + QStringLiteral(" (continued)"), 3);
+    continuing_ = false;
+  }
 
   void record(const QString& what) { summary_.back().items.push_back(what.toStdString()); }
 
@@ -507,6 +549,8 @@ class Layout {
   double y_ = 0;
   std::vector<std::vector<std::function<void(QPainter&)>>> pages_;
   std::vector<ReportPageSummary> summary_;
+  std::vector<PdfBookmark> marks_;  // top in body pixels until the page is known
+  bool continuing_ = false;
   std::vector<Heading> pending_;
   QString caption_;  // the heading the blocks stand under, for "(continued)"
 };
@@ -524,12 +568,22 @@ void SetMargins(QPagedPaintDevice& device) {
                                    QPageLayout::Millimeter));
 }
 
+// The cover, the table of contents after it, then the other sections.
 void LayOut(const report::Report& r, Layout& layout) {
   layout.banner(Q(r.company), r.logo);
-  bool first = true;
-  for (const report::Section& s : r.sections) {
-    if (!first) layout.newSection(Q(s.title));
-    first = false;
+  // Where each section starts, filled in as the layout goes and read when painting.
+  auto starts = std::make_shared<std::vector<int>>(r.sections.size(), 0);
+  for (std::size_t k = 0; k < r.sections.size(); ++k) {
+    const report::Section& s = r.sections[k];
+    if (k == 1) {
+      layout.newSection(QStringLiteral("Contents"));
+      layout.heading(Heading{"Contents", 1});
+      std::vector<QString> titles;
+      for (std::size_t j = 1; j < r.sections.size(); ++j) titles.push_back(Q(r.sections[j].title));
+      layout.contents(titles, [starts](std::size_t i) { return (*starts)[i + 1]; });
+    }
+    if (k > 0) layout.newSection(Q(s.title));
+    (*starts)[k] = layout.pageIndex();
     if (!s.title.empty()) layout.heading(Heading{s.title, 1});
     for (const report::Block& b : s.blocks) {
       std::visit(
@@ -567,7 +621,12 @@ std::vector<ReportPageSummary> LayOutReport(const report::Report& r, QPagedPaint
   return layout.summary();
 }
 
-bool PaintReport(const report::Report& r, QPagedPaintDevice& device) {
+namespace {
+
+// Paints the report; `marks` receives a bookmark for each section and each
+// part of one, where its heading stands.
+bool PaintLaidOut(const report::Report& r, QPagedPaintDevice& device,
+                  std::vector<PdfBookmark>* marks) {
   SetMargins(device);
   const double dpi = device.logicalDpiY();
   const auto mm = [dpi](double v) { return v * dpi / 25.4; };
@@ -578,6 +637,15 @@ bool PaintReport(const report::Report& r, QPagedPaintDevice& device) {
 
   Layout layout(device, width, body.height);
   LayOut(r, layout);
+  if (marks) {
+    // From the body's pixels to points below the paper's top edge, a little
+    // above the heading.
+    const double margin = device.pageLayout().margins(QPageLayout::Millimeter).top();
+    for (PdfBookmark m : layout.marks()) {
+      m.top = (margin + kHeaderMm + m.top / mm(1) - 2) * 72 / 25.4;
+      marks->push_back(m);
+    }
+  }
 
   auto& pages = layout.pages();
   QPainter p;
@@ -620,36 +688,54 @@ bool PaintReport(const report::Report& r, QPagedPaintDevice& device) {
   return p.end();
 }
 
+}  // namespace
+
+bool PaintReport(const report::Report& r, QPagedPaintDevice& device) {
+  return PaintLaidOut(r, device, nullptr);
+}
+
 QPageSize ExportPageSize(const QLocale& locale) {
   return QPageSize(locale.measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter
                                                                            : QPageSize::A4);
 }
 
 bool WriteReportPdf(const report::Report& r, const QString& path, QString* error) {
-  // Written beside the target and renamed over it at the end, so that a
-  // failure never leaves half a report in place of the old one.
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) {
-    if (error) *error = file.errorString();
+  const auto fail = [error](const QString& why) {
+    if (error) *error = why;
     return false;
-  }
-  bool painted = false;
+  };
+  // Painted in memory, given its bookmarks and document information, and
+  // written beside the target and renamed over it only when whole, so that a
+  // failure never leaves half a report in place of the old one.
+  QBuffer painted;
+  painted.open(QIODevice::WriteOnly);
+  std::vector<PdfBookmark> marks;
   {
-    QPdfWriter writer(&file);
+    QPdfWriter writer(&painted);
     writer.setResolution(600);
     writer.setPageSize(ExportPageSize());
     writer.setTitle(Q(r.title));
     writer.setCreator(QStringLiteral("Ostrel ") + QString::fromLatin1(kVersion));
-    painted = PaintReport(r, writer);
+    if (!PaintLaidOut(r, writer, &marks))
+      return fail(QStringLiteral("the report could not be painted"));
   }
-  if (!painted) {
-    if (error) *error = QStringLiteral("the report could not be painted");
-    return false;
-  }
-  if (!file.commit()) {
-    if (error) *error = file.errorString();
-    return false;
-  }
+  PdfInfo info;
+  info.title = Q(r.title);
+  info.author = Q(r.author);
+  info.subject =
+      QStringLiteral("Lightning risk assessment by ") + QString::fromLatin1(report::kMethod);
+  QStringList keywords{QStringLiteral("lightning"), QStringLiteral("risk assessment"),
+                       QString::fromLatin1(report::kMethod)};
+  for (const std::string* more : {&r.reference, &r.company})
+    if (!more->empty()) keywords << Q(*more);
+  info.keywords = keywords.join(QStringLiteral(", "));
+  QString why;
+  const QByteArray bytes = WithOutline(painted.data(), marks, info, &why);
+  if (bytes.isEmpty()) return fail(QStringLiteral("the bookmarks could not be added: ") + why);
+
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return fail(file.errorString());
+  if (file.write(bytes) != bytes.size() || !file.commit()) return fail(file.errorString());
   return true;
 }
 
