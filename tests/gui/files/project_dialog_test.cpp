@@ -1,9 +1,11 @@
 // The Project Data dialog's document control: the fields, the revisions
 // table, the logo and its refusals, dates checked before it closes, and the
-// change undone in the window.
+// change undone in the window; the file and its hash that the window's report
+// names.
 #include "gui/files/project_dialog.h"
 
 #include <QApplication>
+#include <QCryptographicHash>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFile>
@@ -17,6 +19,7 @@
 #include <QtTest>
 #include <functional>
 
+#include "core/report/report.h"
 #include "tests/support/assessment_window_fixture.h"
 
 using namespace ostrel;
@@ -216,6 +219,48 @@ class ProjectDialogTest : public QObject {
     QVERIFY(w.files.model().project.data == before);
     w.files.undoStack().redo();
     QVERIFY(w.files.model().project.data == Issued());
+  }
+
+  // The report names the window's file and the SHA-256 of its bytes on disk;
+  // with changes not saved there is no hash, as the file does not hold them.
+  void reportNamesTheFileAndItsHash() {
+    QTemporaryDir dir;
+    QFile example(QStringLiteral(OSTREL_EXAMPLES_DIR "/office-building.json"));
+    QVERIFY(example.open(QIODevice::ReadOnly));
+    const QString path = WriteFile(dir, "office.ostrel", example.readAll());
+    Window w;
+    const auto cover = [&w](const char* row) {
+      const auto r = w.files.report();
+      if (!r) return std::string("(no report)");
+      for (const auto& b : r->sections.front().blocks) {
+        if (const auto* t = std::get_if<report::Table>(&b)) {
+          for (const auto& cells : t->rows)
+            if (cells.front().text == row) return cells[1].text;
+        }
+      }
+      return std::string("(no row)");
+    };
+    const auto sha = [](const QString& file) {
+      QFile f(file);
+      f.open(QIODevice::ReadOnly);
+      return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256)
+          .toHex()
+          .toStdString();
+    };
+    QCOMPARE(cover("Input file"), std::string("not saved to a file"));
+    QCOMPARE(cover("SHA-256"), std::string("(no row)"));
+    QVERIFY(w.files.openPath(path));
+    QCOMPARE(cover("Input file"), std::string("office.ostrel"));
+    QCOMPARE(cover("SHA-256"), sha(path));
+    ProjectData changed = w.files.model().project.data;
+    changed.Company = "Acme";
+    w.files.setProject(changed);
+    QCOMPARE(cover("SHA-256"), std::string("none: the report shows unsaved changes"));
+    const QString saved = dir.filePath(QStringLiteral("saved.ostrel"));
+    QVERIFY(w.files.saveTo(saved));
+    QCOMPARE(cover("Input file"), std::string("saved.ostrel"));
+    QCOMPARE(cover("SHA-256"), sha(saved));
+    QVERIFY(sha(saved) != sha(path));
   }
 };
 

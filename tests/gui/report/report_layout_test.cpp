@@ -139,16 +139,21 @@ class ReportLayoutTest : public QObject {
     QVERIFY(StartsWith(pages[1].items.front(), "paragraph: "));
   }
 
-  // Sections begin on a new page, so a short section leaves a short page.
-  void sectionsStartOnANewPage() {
+  // Sections begin on a new page, so a short section leaves a short page;
+  // the contents come after the first section, the cover.
+  void sectionsStartOnANewPageAfterTheContents() {
     Report r;
     r.sections.push_back({"First", {Paragraph{"Short."}}});
     r.sections.push_back({"Second", {Rows(3)}});
+    r.sections.push_back({"Third", {Paragraph{"Short."}}});
     const auto pages = Pages(r);
     CheckInvariants(pages);
-    QCOMPARE(pages.size(), std::size_t{2});
+    QCOMPARE(pages.size(), std::size_t{4});
     QVERIFY(pages[0].sectionEnd);
-    QCOMPARE(pages[1].items.front(), std::string("heading: Second"));
+    QCOMPARE(pages[1].items, (std::vector<std::string>{"heading: Contents", "contents: Second",
+                                                       "contents: Third"}));
+    QCOMPARE(pages[2].items.front(), std::string("heading: Second"));
+    QCOMPARE(pages[3].items.front(), std::string("heading: Third"));
   }
 
   // The whole report of the example office building, with two variants.
