@@ -315,24 +315,27 @@ namespace {
 
 // From this many variants on, the comparison's columns are headed "V1".."Vn",
 // with a key under the tables, and a table compares at most four of them:
-// their risks and factors then keep a legible width on a portrait page.
+// their risks and factors then keep a legible width on a portrait page. The
+// variants are shared out evenly between the tables.
 constexpr std::size_t kVariantsNamedInFull = 4;
 constexpr std::size_t kVariantsPerTable = 4;
 
 void AddAbbreviated(const Table& full, const std::vector<Variant>& variants, Section& section) {
   const std::size_t n = variants.size();
-  for (std::size_t from = 0; from < n; from += kVariantsPerTable) {
-    const std::size_t to = std::min(n, from + kVariantsPerTable);
-    if (n > kVariantsPerTable) {
+  const std::size_t tables = (n + kVariantsPerTable - 1) / kVariantsPerTable;
+  const std::size_t per = (n + tables - 1) / tables;
+  for (std::size_t from = 0; from < n; from += per) {
+    const std::size_t to = std::min(n, from + per);
+    if (tables > 1) {
       section.blocks.emplace_back(
           Heading{"Variants V" + std::to_string(from + 1) + " to V" + std::to_string(to), 3});
     }
     Table t;
     t.columns = {full.columns[0], full.columns[1]};
-    t.widths = {18, 14};
+    t.widths = {22, 14};
     for (std::size_t v = from; v < to; ++v) {
       t.columns.push_back("V" + std::to_string(v + 1));
-      t.widths.push_back(17);
+      t.widths.push_back(16);
     }
     for (const auto& row : full.rows) {
       std::vector<Cell> cells{row[0], row[1]};

@@ -346,7 +346,11 @@ TEST(ReportContent, ManyVariantsAreComparedUnderShortHeadsFourToATable) {
   const Case cases[] = {
       {3, {{"Risk", "Tolerable", "A", "B", "C"}}},
       {4, {{"Risk", "Tolerable", "V1", "V2", "V3", "V4"}}},
-      {6, {{"Risk", "Tolerable", "V1", "V2", "V3", "V4"}, {"Risk", "Tolerable", "V5", "V6"}}},
+      // Shared out evenly: three and two, not four and one.
+      {5, {{"Risk", "Tolerable", "V1", "V2", "V3"}, {"Risk", "Tolerable", "V4", "V5"}}},
+      {8,
+       {{"Risk", "Tolerable", "V1", "V2", "V3", "V4"},
+        {"Risk", "Tolerable", "V5", "V6", "V7", "V8"}}},
   };
   for (const auto& c : cases) {
     ReportInput in;
