@@ -126,7 +126,7 @@ class Layout {
   // A new section starts on a new page; the page it leaves may be short.
   void newSection(const QString& title) {
     flushHeadings();
-    summary_.back().sectionEnd = true;
+    if (!pages_.back().empty() || y_ > 0) summary_.back().sectionEnd = true;
     newPage();
     caption_ = title;
   }
