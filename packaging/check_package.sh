@@ -19,7 +19,7 @@ deb="$(scripts/package.sh "$build")"
 [[ "$(dpkg-deb -f "$deb" Version)" == "$version" ]] || fail "package version is not $version"
 # The dependencies come from dpkg-shlibdeps: the Qt and C++ libraries at least.
 depends="$(dpkg-deb -f "$deb" Depends)"
-for lib in libc6 libstdc++6 libqt6widgets6 libqt6printsupport6; do
+for lib in libc6 libstdc++6 libqt6widgets6 libqt6printsupport6 libqt6svg6 libqpdf29; do
   [[ "$depends" == *"$lib "* ]] || fail "Depends lacks $lib: $depends"
 done
 

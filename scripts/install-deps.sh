@@ -4,7 +4,9 @@ set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config
-  qt6-base-dev libgl-dev libcups2-dev
+  qt6-base-dev qt6-svg-dev libgl-dev libcups2-dev
+  # The exported report's bookmarks and document information (README, Dependencies).
+  libqpdf-dev
   nlohmann-json3-dev rapidjson-dev libfmt-dev libgtest-dev libgmock-dev libbenchmark-dev
   # scripts/package.sh: CPack finds the package's dependencies with
   # dpkg-shlibdeps, which it runs on the files that `file` calls ELF.
@@ -15,6 +17,8 @@ if [[ "${1:-}" == "--tests" ]]; then
   # Printing to a real printer: a CUPS server of the test's own with a PDF
   # queue, and the tools that read the PDF back.
   packages+=(cups cups-client printer-driver-cups-pdf poppler-utils)
+  # The report's bookmarks read back.
+  packages+=(qpdf)
   # Checking the Debian package: its lint, the desktop entry, the metainfo,
   # the manual pages and the file type as a desktop sees it once installed.
   packages+=(lintian desktop-file-utils appstream man-db shared-mime-info libglib2.0-bin xdg-utils)

@@ -256,11 +256,101 @@ std::optional<std::string> Parse(std::string_view text, std::string& buffer,
   return std::nullopt;
 }
 
+// The logo's bytes travel in the file as standard base64 with padding.
+constexpr std::string_view kBase64 =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
+std::optional<std::string> FromBase64(std::string_view text) {
+  if (text.size() % 4 != 0) return std::nullopt;
+  std::string out;
+  out.reserve(text.size() / 4 * 3);
+  for (std::size_t i = 0; i < text.size(); i += 4) {
+    unsigned bits = 0;
+    int pad = 0;
+    for (std::size_t k = 0; k < 4; ++k) {
+      const char c = text[i + k];
+      // Padding only at the end, at most two.
+      if (c == '=' && i + 4 == text.size() && k >= 2 && (k == 3 || text[i + 3] == '=')) {
+        ++pad;
+        bits <<= 6;
+        continue;
+      }
+      const std::size_t at = kBase64.find(c);
+      if (at == std::string_view::npos || pad > 0) return std::nullopt;
+      bits = (bits << 6) | static_cast<unsigned>(at);
+    }
+    out += static_cast<char>((bits >> 16) & 0xFF);
+    if (pad < 2) out += static_cast<char>((bits >> 8) & 0xFF);
+    if (pad < 1) out += static_cast<char>(bits & 0xFF);
+  }
+  return out;
+}
+
+std::optional<std::string> ReadLogo(const JsonValue& v, std::string& logo) {
+  constexpr std::string_view kContext = "\"Project\": \"Logo\": ";
+  if (!v.IsString()) return std::string(kContext) + "expected a PNG or SVG image in base64";
+  const std::optional<std::string> bytes = FromBase64(View(v));
+  if (!bytes) return std::string(kContext) + "expected a PNG or SVG image in base64";
+  if (bytes->empty()) {
+    logo.clear();
+    return std::nullopt;
+  }
+  if (auto refused = LogoRefusal(*bytes)) return std::string(kContext) + *refused;
+  logo = *bytes;
+  return std::nullopt;
+}
+
+// "Revisions": [{"Revision", "Date", "Description", "By"}...], each entry a
+// text that may be left out; a date given is YYYY-MM-DD.
+std::optional<std::string> ReadRevisions(const JsonValue& v, std::vector<DocumentRevision>& out) {
+  const std::string expected =
+      "\"Project\": \"Revisions\": expected an array of objects of \"Revision\", \"Date\", "
+      "\"Description\" and \"By\"";
+  if (!v.IsArray()) return expected;
+  out.clear();
+  for (rapidjson::SizeType i = 0; i < v.Size(); ++i) {
+    const JsonValue& entry = v[i];
+    const std::string context = "\"Project\": \"Revisions\"[" + std::to_string(i) + "]: ";
+    if (!entry.IsObject()) return context + "expected an object";
+    DocumentRevision rev;
+    std::string DocumentRevision::*const entries[] = {
+        &DocumentRevision::Revision, &DocumentRevision::Date, &DocumentRevision::Description,
+        &DocumentRevision::By};
+    constexpr std::string_view kKeys[] = {"Revision", "Date", "Description", "By"};
+    FirstFault fault(context);
+    std::bitset<4> seen;
+    for (auto m = entry.MemberBegin(); m != entry.MemberEnd(); ++m) {
+      const std::string_view key = View(m->name);
+      std::size_t k = 0;
+      while (k < 4 && kKeys[k] != key) ++k;
+      if (k == 4) {
+        fault.Offer(key, context + "unknown key " + Quoted(key));
+      } else if (seen[k]) {
+        fault.OfferTwice(key);
+      } else {
+        seen[k] = true;
+        if (!m->value.IsString()) {
+          fault.Offer(key, context + Quoted(key) + ": expected a string");
+        } else if (k == 1 && m->value.GetStringLength() > 0 && !IsIsoDate(View(m->value))) {
+          fault.Offer(key, context + "\"Date\": expected a date as YYYY-MM-DD");
+        } else {
+          rev.*entries[k] = std::string(View(m->value));
+        }
+      }
+    }
+    if (auto e = fault.Take()) return e;
+    out.push_back(std::move(rev));
+  }
+  return std::nullopt;
+}
+
 std::optional<std::string> ReadProject(const JsonValue& v, Project& out) {
   if (!v.IsObject()) return std::string("\"Project\": expected an object of strings");
   out.form.projectKey = true;
   FirstFault fault("\"Project\": ");
-  std::bitset<kProjectFields.size()> seen;
+  std::bitset<kProjectFields.size() + 2> seen;
+  constexpr std::size_t kRevisionsSlot = kProjectFields.size();
+  constexpr std::size_t kLogoSlot = kProjectFields.size() + 1;
   bool seenRecommended = false;
   for (auto m = v.MemberBegin(); m != v.MemberEnd(); ++m) {
     const std::string_view key = View(m->name);
@@ -277,13 +367,28 @@ std::optional<std::string> ReadProject(const JsonValue& v, Project& out) {
     }
     std::size_t i = 0;
     while (i < kProjectFields.size() && kProjectFields[i].key != key) ++i;
-    if (i == kProjectFields.size()) {
+    const bool known = i < kProjectFields.size() || key == "Revisions" || key == "Logo";
+    if (key == "Revisions") i = kRevisionsSlot;
+    if (key == "Logo") i = kLogoSlot;
+    if (!known) {
       fault.Offer(key, "\"Project\": unknown key " + Quoted(key));
     } else if (seen[i]) {
       fault.OfferTwice(key);
+    } else if (i == kRevisionsSlot) {
+      seen[i] = true;
+      out.form.projectRevisions = true;
+      if (auto e = ReadRevisions(m->value, out.data.Revisions)) fault.Offer(key, std::move(*e));
+    } else if (i == kLogoSlot) {
+      seen[i] = true;
+      out.form.projectLogo = true;
+      if (auto e = ReadLogo(m->value, out.data.Logo)) fault.Offer(key, std::move(*e));
     } else if (!m->value.IsString()) {
       seen[i] = true;
       fault.Offer(key, "\"Project\": " + Quoted(key) + ": expected a string");
+    } else if (kProjectFields[i].entry == &ProjectData::IssueDate &&
+               m->value.GetStringLength() > 0 && !IsIsoDate(View(m->value))) {
+      seen[i] = true;
+      fault.Offer(key, "\"Project\": \"IssueDate\": expected a date as YYYY-MM-DD");
     } else {
       seen[i] = true;
       out.form.projectEntries[i] = true;
@@ -659,6 +764,20 @@ class PrettyWriter {
   bool afterKey_ = false;
 };
 
+std::string ToBase64(std::string_view bytes) {
+  std::string out;
+  out.reserve((bytes.size() + 2) / 3 * 4);
+  for (std::size_t i = 0; i < bytes.size(); i += 3) {
+    const std::size_t n = std::min<std::size_t>(3, bytes.size() - i);
+    unsigned bits = 0;
+    for (std::size_t k = 0; k < 3; ++k)
+      bits = (bits << 8) | (k < n ? static_cast<unsigned char>(bytes[i + k]) : 0u);
+    for (std::size_t k = 0; k < 4; ++k)
+      out += k <= n ? kBase64[(bits >> (18 - 6 * k)) & 0x3F] : '=';
+  }
+  return out;
+}
+
 template <std::size_t N>
 void WriteArray(PrettyWriter& w, const std::array<std::string, N>& texts) {
   w.Open('[');
@@ -733,7 +852,9 @@ std::string WriteAssessmentFile(const Project& file) {
   const auto given = [&](std::size_t i) {
     return file.form.projectEntries[i] || !(file.data.*kProjectFields[i].entry).empty();
   };
-  bool anyGiven = false;
+  const bool revisions = file.form.projectRevisions || !file.data.Revisions.empty();
+  const bool logo = file.form.projectLogo || !file.data.Logo.empty();
+  bool anyGiven = revisions || logo;
   for (std::size_t i = 0; i < kProjectFields.size(); ++i) anyGiven = anyGiven || given(i);
   if (file.form.projectKey || anyGiven || file.data.recommended) {
     w.Key("Project");
@@ -742,6 +863,29 @@ std::string WriteAssessmentFile(const Project& file) {
       if (!given(i)) continue;
       w.Key(kProjectFields[i].key);
       w.String(file.data.*kProjectFields[i].entry);
+    }
+    if (revisions) {
+      w.Key("Revisions");
+      w.Open('[');
+      for (const DocumentRevision& rev : file.data.Revisions) {
+        w.Open('{');
+        const std::pair<const char*, const std::string*> entries[] = {
+            {"Revision", &rev.Revision},
+            {"Date", &rev.Date},
+            {"Description", &rev.Description},
+            {"By", &rev.By}};
+        for (const auto& [key, text] : entries) {
+          if (text->empty()) continue;
+          w.Key(key);
+          w.String(*text);
+        }
+        w.Close('}');
+      }
+      w.Close(']');
+    }
+    if (logo) {
+      w.Key("Logo");
+      w.String(ToBase64(file.data.Logo));
     }
     if (file.data.recommended) {
       w.Key("Recommended");

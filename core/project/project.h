@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <optional>
@@ -35,28 +36,64 @@ struct Variant {
   VariantInputs inputs;
 };
 
+// One issue of the report ("Revisions"), oldest first.
+struct DocumentRevision {
+  std::string Revision, Date, Description, By;
+  bool operator==(const DocumentRevision&) const = default;
+};
+
 // The project's own data ("Project"); an empty entry is one not given.
 struct ProjectData {
   std::string Title, Client, Site, Engineer, Reference, Notes;
   // The variant the report recommends, by name ("Recommended"); without it the
   // report chooses.
   std::optional<std::string> recommended;
+  // Document control of the report. IssueDate is ISO 8601; the report is
+  // issued today when it is empty. Logo holds the image file's bytes, a PNG
+  // or an SVG (see LogoFormatOf); the file keeps them as base64.
+  std::string IssueDate;
+  std::vector<DocumentRevision> Revisions;
+  std::string PreparedBy, CheckedBy, ApprovedBy, Company;
+  std::string Logo;
   bool operator==(const ProjectData&) const = default;
 };
+
+enum class LogoFormat { kNone, kPng, kSvg };
+
+// Logos larger than this are refused: the file carries them in every save.
+inline constexpr std::size_t kMaxLogoBytes = 256 * 1024;
+
+// The image format of a logo's bytes by their content; kNone for anything
+// else, including an empty logo.
+LogoFormat LogoFormatOf(std::string_view bytes);
+
+// Why the bytes cannot be a logo, or nothing when they can: a format other
+// than PNG or SVG, or a size over kMaxLogoBytes.
+std::optional<std::string> LogoRefusal(std::string_view bytes);
+std::optional<std::string> LogoSizeRefusal(std::size_t size);
 
 // The entries of ProjectData as a file names them, in the order it writes them.
 struct ProjectField {
   std::string_view key;
   std::string ProjectData::*entry;
 };
-inline constexpr std::array<ProjectField, 6> kProjectFields{{
+// "Revisions" and "Logo", which are no plain texts, follow them.
+inline constexpr std::array<ProjectField, 11> kProjectFields{{
     {"Title", &ProjectData::Title},
     {"Client", &ProjectData::Client},
     {"Site", &ProjectData::Site},
     {"Engineer", &ProjectData::Engineer},
     {"Reference", &ProjectData::Reference},
     {"Notes", &ProjectData::Notes},
+    {"IssueDate", &ProjectData::IssueDate},
+    {"PreparedBy", &ProjectData::PreparedBy},
+    {"CheckedBy", &ProjectData::CheckedBy},
+    {"ApprovedBy", &ProjectData::ApprovedBy},
+    {"Company", &ProjectData::Company},
 }};
+
+// Whether `text` is a date of the calendar as YYYY-MM-DD.
+bool IsIsoDate(std::string_view text);
 
 // Costs of the choices of controls, for the search of protection measures, by
 // control key: one per option of an option group ("Option11"), one for
@@ -85,6 +122,9 @@ struct FileForm {
   // ones: those are written again; an entry that is not empty always is.
   bool projectKey = false;
   std::array<bool, kProjectFields.size()> projectEntries{};
+  // "Revisions" and "Logo" given, even empty.
+  bool projectRevisions = false;
+  bool projectLogo = false;
 };
 
 // An assessment project (.ostrel): its data, its variants, the costs and
@@ -104,6 +144,8 @@ struct Project {
   void dropEmptyProjectEntries() {
     form.projectKey = false;
     form.projectEntries = {};
+    form.projectRevisions = false;
+    form.projectLogo = false;
   }
 };
 

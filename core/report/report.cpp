@@ -16,6 +16,11 @@ Report BuildReport(const ReportInput& in) {
   Report r;
   r.title = in.project.Title.empty() ? "Lightning risk assessment" : in.project.Title;
   r.date = in.date;
+  r.reference = in.project.Reference;
+  if (!in.project.Revisions.empty()) r.revision = in.project.Revisions.back().Revision;
+  r.company = in.project.Company;
+  r.logo = in.project.Logo;
+  r.author = in.project.Engineer;
   r.sections.push_back(CoverSection(in));
   r.sections.push_back(SummarySection(in));
   r.sections.push_back(ScopeSection(in));

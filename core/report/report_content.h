@@ -77,6 +77,14 @@ struct Report {
   std::string title;  // for the page header
   std::string date;   // as given
   std::vector<Section> sections;
+  // Document control: every page header names the reference and the current
+  // revision; the cover's top carries the company and its logo (the image
+  // file's bytes, PNG or SVG).
+  std::string reference;
+  std::string revision;
+  std::string company;
+  std::string logo;
+  std::string author;  // the engineer, for the PDF's document information
 };
 
 // What a report is made of: the project's data and its variants, each walked
@@ -96,6 +104,11 @@ struct ReportInput {
   // The result of a cost-benefit assessment, when one is made: it closes the
   // summary.
   std::vector<Block> costBenefit;
+  // The assessment file the report is made of, and the SHA-256 of its bytes
+  // as 64 hex digits; both empty when there is no file, the hash alone when
+  // the file does not hold what the report shows (unsaved changes).
+  std::string fileName;
+  std::string fileSha256;
 };
 
 inline constexpr const char* kMethod = "IEC 62305-2:2006";

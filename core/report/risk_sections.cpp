@@ -355,9 +355,45 @@ Section CoverSection(const ReportInput& in) {
   };
   for (const auto& [caption, value] : fields)
     project.rows.push_back({{caption}, {ProjectValue(*value)}});
+  project.rows.push_back({{"Company"}, {ProjectValue(in.project.Company)}});
+  project.rows.push_back(
+      {{"Input file"}, {in.fileName.empty() ? "not saved to a file" : in.fileName}});
+  if (!in.fileName.empty()) {
+    project.rows.push_back(
+        {{"SHA-256"},
+         {in.fileSha256.empty() ? "none: the report shows unsaved changes" : in.fileSha256}});
+  }
+  project.rows.push_back(
+      {{"Issue date"}, {in.project.IssueDate.empty() ? in.date : in.project.IssueDate}});
   project.rows.push_back({{"Date"}, {in.date}});
   project.rows.push_back({{"Method"}, {kMethod}});
   section.blocks.emplace_back(std::move(project));
+
+  if (!in.project.Revisions.empty()) {
+    section.blocks.emplace_back(Heading{"Revisions", 3});
+    Table revisions;
+    revisions.columns = {"Revision", "Date", "Description", "By"};
+    revisions.widths = {14, 18, 48, 20};
+    for (const DocumentRevision& rev : in.project.Revisions) {
+      revisions.rows.push_back({{ProjectValue(rev.Revision)},
+                                {ProjectValue(rev.Date)},
+                                {ProjectValue(rev.Description)},
+                                {ProjectValue(rev.By)}});
+    }
+    section.blocks.emplace_back(std::move(revisions));
+  }
+  // Names as given, with room to sign beside them.
+  Table approval;
+  approval.columns = {"", "Name", "Signature"};
+  approval.widths = {25, 40, 35};
+  const std::pair<const char*, const std::string*> signers[] = {
+      {"Prepared by", &in.project.PreparedBy},
+      {"Checked by", &in.project.CheckedBy},
+      {"Approved by", &in.project.ApprovedBy},
+  };
+  for (const auto& [caption, name] : signers)
+    approval.rows.push_back({{caption}, {ProjectValue(*name) + "\n "}, {""}});
+  section.blocks.emplace_back(std::move(approval));
 
   for (const Variant& v : in.variants) {
     const Assessment& a = v.session.record;
@@ -395,6 +431,48 @@ Section CoverSection(const ReportInput& in) {
   }
   return section;
 }
+
+namespace {
+
+// From this many variants on, the comparison's columns are headed "V1".."Vn",
+// with a key under the tables, and a table compares at most four of them:
+// their risks and factors then keep a legible width on a portrait page. The
+// variants are shared out evenly between the tables.
+constexpr std::size_t kVariantsNamedInFull = 4;
+constexpr std::size_t kVariantsPerTable = 4;
+
+void AddAbbreviated(const Table& full, const std::vector<Variant>& variants, Section& section) {
+  const std::size_t n = variants.size();
+  const std::size_t tables = (n + kVariantsPerTable - 1) / kVariantsPerTable;
+  const std::size_t per = (n + tables - 1) / tables;
+  for (std::size_t from = 0; from < n; from += per) {
+    const std::size_t to = std::min(n, from + per);
+    if (tables > 1) {
+      section.blocks.emplace_back(
+          Heading{"Variants V" + std::to_string(from + 1) + " to V" + std::to_string(to), 3});
+    }
+    Table t;
+    t.columns = {full.columns[0], full.columns[1]};
+    t.widths = {22, 14};
+    for (std::size_t v = from; v < to; ++v) {
+      t.columns.push_back("V" + std::to_string(v + 1));
+      t.widths.push_back(16);
+    }
+    for (const auto& row : full.rows) {
+      std::vector<Cell> cells{row[0], row[1]};
+      cells.insert(cells.end(), row.begin() + 2 + static_cast<std::ptrdiff_t>(from),
+                   row.begin() + 2 + static_cast<std::ptrdiff_t>(to));
+      t.rows.push_back(std::move(cells));
+    }
+    section.blocks.emplace_back(std::move(t));
+  }
+  std::string key;
+  for (std::size_t v = 0; v < n; ++v)
+    key += (v ? "; V" : "V") + std::to_string(v + 1) + ": " + variants[v].name;
+  section.blocks.emplace_back(Paragraph{key + "."});
+}
+
+}  // namespace
 
 Section ComparisonSection(const ReportInput& in) {
   Section section;
@@ -467,7 +545,11 @@ Section ComparisonSection(const ReportInput& in) {
     }
     t.rows.push_back(std::move(cells));
   }
-  section.blocks.emplace_back(std::move(t));
+  if (in.variants.size() < kVariantsNamedInFull) {
+    section.blocks.emplace_back(std::move(t));
+  } else {
+    AddAbbreviated(t, in.variants, section);
+  }
 
   Table verdicts;
   verdicts.columns = {"Variant", "Structure", "Service lines"};

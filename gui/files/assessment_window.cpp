@@ -692,6 +692,7 @@ std::optional<report::Report> AssessmentWindow::report(QString* error) const {
   in.costs = model_.project.costs;
   for (auto& [name, s] : *walked) in.variants.push_back({name, std::move(s)});
   in.date = ReportDate();
+  SetReportFile(in, path_, isModified());
   return report::BuildReport(in);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,9 +13,13 @@ class QWidget;
 namespace ostrel {
 
 // "Project Data": title, client, site, engineer, reference, notes and the
-// variant the report recommends, one of `variants` or left to the report.
-// Empty when the user cancels.
+// variant the report recommends (one of `variants`, or left to the report), and on
+// a second tab the report's document control: issue date, company and logo,
+// who prepared, checked and approved it, and its revisions. Empty when the
+// user cancels. `chooseLogo` gives the path of the logo's image file (empty
+// when cancelled); a file dialog by default.
 std::optional<ProjectData> EditProjectData(QWidget* parent, const ProjectData& project,
-                                           const std::vector<std::string>& variants = {});
+                                           const std::vector<std::string>& variants = {},
+                                           std::function<QString(QWidget*)> chooseLogo = {});
 
 }  // namespace ostrel

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QDate>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <fstream>
 #include <iostream>
@@ -10,6 +11,7 @@
 #include <string>
 
 #include "core/report/report.h"
+#include "gui/report/report_output.h"
 #include "gui/report/report_painter.h"
 
 namespace ostrel {
@@ -54,6 +56,9 @@ int RunReportCommand(int argc, char** argv) {
     return kRefused;
   }
   input.date = QDate::currentDate().toString(Qt::ISODate).toStdString();
+  // The bytes read are the ones hashed, whatever happens to the file meanwhile.
+  input.fileName = QFileInfo(QString::fromLocal8Bit(file)).fileName().toStdString();
+  input.fileSha256 = Sha256Hex(QByteArray(text.data(), static_cast<qsizetype>(text.size())));
   QString why;
   if (!WriteReportPdf(report::BuildReport(input), QString::fromLocal8Bit(out), &why)) {
     std::cerr << "ostrel: cannot write " << out << ": " << why.toStdString() << "\n";

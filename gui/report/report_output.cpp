@@ -1,6 +1,9 @@
 #include "gui/report/report_output.h"
 
+#include <QCryptographicHash>
 #include <QDate>
+#include <QFile>
+#include <QFileInfo>
 
 #include "gui/report/report_painter.h"
 
@@ -22,6 +25,20 @@ PrintOutcome PrintReport(const report::Report& r, PrintMode mode, QWidget* paren
 
 std::string ReportDate() {
   return QDate::currentDate().toString(Qt::ISODate).toStdString();
+}
+
+void SetReportFile(report::ReportInput& in, const QString& path, bool unsaved) {
+  in.fileName.clear();
+  in.fileSha256.clear();
+  if (path.isEmpty()) return;
+  in.fileName = QFileInfo(path).fileName().toStdString();
+  if (unsaved) return;
+  QFile file(path);
+  if (file.open(QIODevice::ReadOnly)) in.fileSha256 = Sha256Hex(file.readAll());
+}
+
+std::string Sha256Hex(const QByteArray& bytes) {
+  return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().toStdString();
 }
 
 }  // namespace ostrel

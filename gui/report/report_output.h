@@ -16,4 +16,12 @@ PrintOutcome PrintReport(const report::Report& r, PrintMode mode, QWidget* paren
 // The report's date: today, as ISO 8601.
 std::string ReportDate();
 
+// Names the assessment file at `path` in the report and, unless the report
+// shows changes not saved to it, gives the SHA-256 of its bytes as they are
+// on disk (none when it cannot be read).
+void SetReportFile(report::ReportInput& in, const QString& path, bool unsaved);
+
+// The SHA-256 of `bytes` as 64 lowercase hex digits.
+std::string Sha256Hex(const QByteArray& bytes);
+
 }  // namespace ostrel

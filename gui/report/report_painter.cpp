@@ -1,17 +1,24 @@
 #include "gui/report/report_painter.h"
 
+#include <QBuffer>
 #include <QFontMetricsF>
+#include <QImage>
+#include <QLocale>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
+#include <QSvgRenderer>
+#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <memory>
 
 #include "core/report/report_numbers.h"
+#include "gui/report/pdf_outline.h"
 #include "ostrel_version.h"
 
 namespace ostrel {
@@ -56,13 +63,39 @@ QString WithMark(const Cell& c) {
   return end < 0 ? text + mark : text.insert(end, mark);
 }
 
+// A bar's own judgement and whether it is the risk's total, from the fields
+// the report gives; a bar without them is judged by its value.
+template <typename B>
+bool BarExceeds(const B& b, double tolerable) {
+  if constexpr (requires { b.exceeds; }) {
+    return b.exceeds;
+  } else {
+    return tolerable > 0 && b.value > tolerable;
+  }
+}
+
+template <typename B>
+bool BarIsTotal(const B& b) {
+  if constexpr (requires { b.total; }) {
+    return b.total;
+  } else {
+    return false;
+  }
+}
+
+const QColor kExceedsBar(210, 30, 30);
+const QColor kWithinBar(70, 110, 170);
+
 // Lays blocks out page by page; each page is a list of drawing steps, painted
-// once the number of pages is known.
+// once the number of pages is known. Headings wait for what follows them, so
+// that a heading never stands alone at a page's foot; a page is left less than
+// a third full only where a section ends.
 class Layout {
  public:
   Layout(QPaintDevice& device, double width, double height)
       : device_(device), width_(width), height_(height) {
     pages_.emplace_back();
+    summary_.emplace_back();
   }
 
   double mm(double v) const { return v * device_.logicalDpiY() / 25.4; }
@@ -83,12 +116,30 @@ class Layout {
 
   void newPage() {
     if (!pages_.back().empty() || y_ > 0) {
+      summary_.back().fill = y_ / height_;
       pages_.emplace_back();
+      summary_.emplace_back();
       y_ = 0;
     }
   }
 
+  // A new section starts on a new page; the page it leaves may be short.
+  void newSection(const QString& title) {
+    flushHeadings();
+    if (!pages_.back().empty() || y_ > 0) summary_.back().sectionEnd = true;
+    newPage();
+    caption_ = title;
+  }
+
+  // The end of the last section.
+  void finish() {
+    flushHeadings();
+    summary_.back().fill = y_ / height_;
+    summary_.back().sectionEnd = true;
+  }
+
   double remaining() const { return height_ - y_; }
+  bool underAThird() const { return y_ < height_ / 3; }
 
   // Room for `h` on this page, or a new page; a block taller than a page starts one.
   void need(double h) {
@@ -97,37 +148,60 @@ class Layout {
 
   void add(std::function<void(QPainter&)> step) { pages_.back().push_back(std::move(step)); }
 
-  void heading(const Heading& h) {
-    const double points = h.level == 1 ? 16 : (h.level == 2 ? 12 : 10);
-    const QFont f = font(points, true);
-    const QString text = Q(h.text);
-    const double before = y_ > 0 ? mm(h.level == 1 ? 6 : 4) : 0;
-    const double th = textHeight(f, width_, text);
-    // A heading stays with what follows it.
-    need(before + th + mm(h.level == 3 ? 12 : 20));
-    y_ += y_ > 0 ? before : 0;
-    const QRectF r(0, y_, width_, th);
-    add([f, text, r](QPainter& p) {
-      p.setFont(f);
-      p.setPen(Qt::black);
-      p.drawText(r, Qt::TextWordWrap, text);
-    });
-    y_ += th + mm(1.5);
-  }
+  void heading(const Heading& h) { pending_.push_back(h); }
 
   void paragraph(const Paragraph& para) {
     const QFont f = font(10, para.bold);
-    const QString text = Q(para.text);
-    const double th = textHeight(f, width_, text);
-    need(th);
-    const QRectF r(0, y_, width_, th);
+    // A line break given in the text stays one in the text layout.
+    const QString text = Q(para.text).replace(QLatin1Char('\n'), QChar::LineSeparator);
     const QColor colour = ToneColour(para.tone);
-    add([f, text, r, colour](QPainter& p) {
-      p.setFont(f);
-      p.setPen(colour);
-      p.drawText(r, Qt::TextWordWrap, text);
-    });
-    y_ += th + mm(2);
+    // The lines as they wrap, so that a long paragraph can go on on the next page.
+    std::vector<QString> lines;
+    std::vector<double> heights;
+    {
+      QTextLayout tl(text, f, &device_);
+      QTextOption option;
+      option.setWrapMode(QTextOption::WordWrap);
+      tl.setTextOption(option);
+      tl.beginLayout();
+      for (QTextLine line = tl.createLine(); line.isValid(); line = tl.createLine()) {
+        line.setLineWidth(width_);
+        lines.push_back(text.mid(line.textStart(), line.textLength()));
+        heights.push_back(line.height());
+      }
+      tl.endLayout();
+    }
+    double th = 0;
+    for (double h : heights) th += h;
+    const double lead = headingsHeight();
+    if (lead + th > remaining() && !underAThird()) newPage();
+    // Kept with its heading: the first two lines at least.
+    const double firstLines =
+        heights.empty() ? 0 : heights[0] + (heights.size() > 1 ? heights[1] : 0);
+    need(headingsHeight() + firstLines);
+    flushHeadings();
+    std::size_t i = 0;
+    while (i < lines.size()) {
+      QString chunk;
+      double h = 0;
+      std::size_t n = 0;
+      while (i + n < lines.size() && (n == 0 || h + heights[i + n] <= remaining())) {
+        chunk += lines[i + n];
+        h += heights[i + n];
+        ++n;
+      }
+      const QRectF r(0, y_, width_, h);
+      add([f, chunk, r, colour](QPainter& p) {
+        p.setFont(f);
+        p.setPen(colour);
+        p.drawText(r, Qt::TextWordWrap, chunk);
+      });
+      record(QStringLiteral("paragraph: ") + chunk.left(40));
+      y_ += h;
+      i += n;
+      if (i < lines.size()) newPage();
+    }
+    y_ += mm(2);
   }
 
   void table(const Table& t) {
@@ -143,23 +217,22 @@ class Layout {
     for (const std::string& c : t.columns)
       header.push_back(Cell{c, Tone::kPlain, Mark::kNone, true});
     const double headerHeight = rowHeight(header, x, body, bold, pad);
+    std::vector<double> heights;
+    for (const auto& cells : t.rows) heights.push_back(rowHeight(cells, x, body, bold, pad));
 
-    bool headerOnPage = false;
-    for (const auto& cells : t.rows) {
-      const double h = rowHeight(cells, x, body, bold, pad);
-      if (!headerOnPage) {
-        need(headerHeight + h);
-        row(header, x, headerHeight, body, bold, pad, true);
-        headerOnPage = true;
-      } else if (h > remaining()) {
+    // The heading, the header row and the first two rows go together.
+    double first = headerHeight;
+    for (std::size_t i = 0; i < std::min<std::size_t>(2, heights.size()); ++i) first += heights[i];
+    need(headingsHeight() + first);
+    flushHeadings();
+    row(header, x, headerHeight, body, bold, pad, true);
+    for (std::size_t i = 0; i < t.rows.size(); ++i) {
+      if (heights[i] > remaining()) {
         newPage();
+        continued();
         row(header, x, headerHeight, body, bold, pad, true);
       }
-      row(cells, x, h, body, bold, pad, false);
-    }
-    if (t.rows.empty()) {
-      need(headerHeight);
-      row(header, x, headerHeight, body, bold, pad, true);
+      row(t.rows[i], x, heights[i], body, bold, pad, false);
     }
     y_ += mm(3);
   }
@@ -170,8 +243,11 @@ class Layout {
     const double barH = mm(5);
     const double captionH = textHeight(captionFont, width_, Q(c.caption)) + mm(1);
     const double axisH = mm(9);
-    const double h = captionH + mm(4) + barH * static_cast<double>(c.bars.size()) + axisH;
-    need(h);
+    const double legendH = mm(6);
+    const double h = captionH + mm(4) + barH * static_cast<double>(c.bars.size()) + axisH + legendH;
+    need(headingsHeight() + h);
+    flushHeadings();
+    record(QStringLiteral("chart: ") + Q(c.caption));
     const double top = y_;
     const double labelW = mm(18);
     const double valueW = mm(30);
@@ -204,14 +280,25 @@ class Layout {
     const int step = std::max(1, (decades + 7) / 8);
 
     const QString caption = Q(c.caption);
-    const QColor barColour = c.exceeded ? QColor(210, 30, 30) : QColor(70, 110, 170);
     const double plotTop = top + captionH + mm(4);
     const double plotBottom = plotTop + barH * static_cast<double>(c.bars.size());
-    std::vector<std::tuple<QString, double, QString>> bars;
-    for (const auto& b : c.bars) bars.emplace_back(Q(b.label), b.value, Q(b.text));
+    struct DrawnBar {
+      QString label;
+      double value;
+      QString text;
+      bool exceeds;
+      bool total;
+    };
+    std::vector<DrawnBar> bars;
+    bool anyTotal = false;
+    for (const auto& b : c.bars) {
+      bars.push_back({Q(b.label), b.value, Q(b.text), BarExceeds(b, c.tolerable), BarIsTotal(b)});
+      anyTotal = anyTotal || bars.back().total;
+    }
     const double tolerable = c.tolerable;
     const QString tolerableText = QStringLiteral("tolerable ") + Q(c.tolerableText);
     const double m1 = mm(1);
+    const QFont boldSmall = font(8.5, true);
     add([=](QPainter& p) {
       p.setFont(captionFont);
       p.setPen(Qt::black);
@@ -231,18 +318,28 @@ class Layout {
       p.drawLine(QPointF(plotL, plotTop), QPointF(plotL, plotBottom));
       p.drawLine(QPointF(plotL, plotBottom), QPointF(plotR, plotBottom));
       double by = plotTop;
-      for (const auto& [label, value, text] : bars) {
+      for (const DrawnBar& b : bars) {
+        p.setFont(b.total ? boldSmall : f);
         p.setPen(Qt::black);
-        p.drawText(QRectF(0, by, plotL - m1, barH), Qt::AlignRight | Qt::AlignVCenter, label);
-        if (value > 0 && std::isfinite(value)) {
-          const double bx = xOf(value);
-          p.fillRect(QRectF(plotL, by + barH * 0.18, std::max(bx - plotL, 0.3 * m1), barH * 0.64),
-                     barColour);
+        p.drawText(QRectF(0, by, plotL - m1, barH), Qt::AlignRight | Qt::AlignVCenter, b.label);
+        if (b.value > 0 && std::isfinite(b.value)) {
+          const double bx = xOf(b.value);
+          // The total is drawn fuller, with an outline, apart from its components.
+          const double inset = b.total ? 0.08 : 0.18;
+          const QRectF bar(plotL, by + barH * inset, std::max(bx - plotL, 0.3 * m1),
+                           barH * (1 - 2 * inset));
+          p.fillRect(bar, b.exceeds ? kExceedsBar : kWithinBar);
+          if (b.total) {
+            p.setPen(QPen(Qt::black, 0));
+            p.drawRect(bar);
+          }
         }
+        p.setPen(Qt::black);
         p.drawText(QRectF(plotR + 2 * m1, by, width - plotR - 2 * m1, barH),
-                   Qt::AlignLeft | Qt::AlignVCenter, text);
+                   Qt::AlignLeft | Qt::AlignVCenter, b.text);
         by += barH;
       }
+      p.setFont(f);
       if (tolerable > 0) {
         const double tx = xOf(tolerable);
         QPen pen(QColor(0, 0, 0), 0.6 * m1 / 2, Qt::DashLine);
@@ -254,13 +351,162 @@ class Layout {
         p.drawText(QRectF(lx, plotTop - 4.5 * m1, tw, 4 * m1), Qt::AlignHCenter | Qt::AlignBottom,
                    tolerableText);
       }
+      // The legend: the two colours and the line.
+      const double ly = plotBottom + 7 * m1;
+      double lx = plotL;
+      const auto swatch = [&](const QColor& colour, const QString& text) {
+        p.fillRect(QRectF(lx, ly + 0.8 * m1, 4 * m1, 2.4 * m1), colour);
+        lx += 5 * m1;
+        p.setPen(Qt::black);
+        const QRectF r(lx, ly, 60 * m1, 4 * m1);
+        p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter, text);
+        lx += QFontMetricsF(f, p.device()).horizontalAdvance(text) + 5 * m1;
+      };
+      swatch(kExceedsBar, QStringLiteral("above the tolerable value"));
+      swatch(kWithinBar, QStringLiteral("within it"));
+      if (tolerable > 0) {
+        p.setPen(QPen(QColor(0, 0, 0), 0.6 * m1 / 2, Qt::DashLine));
+        p.drawLine(QPointF(lx, ly + 2 * m1), QPointF(lx + 4 * m1, ly + 2 * m1));
+        lx += 5 * m1;
+        p.setPen(Qt::black);
+        p.drawText(QRectF(lx, ly, 60 * m1, 4 * m1), Qt::AlignLeft | Qt::AlignVCenter,
+                   QStringLiteral("tolerable value"));
+        lx += QFontMetricsF(f, p.device()).horizontalAdvance(QStringLiteral("tolerable value")) +
+              5 * m1;
+      }
+      if (anyTotal) {
+        p.setPen(QPen(Qt::black, 0));
+        p.drawRect(QRectF(lx, ly + 0.6 * m1, 4 * m1, 2.8 * m1));
+        lx += 5 * m1;
+        p.drawText(QRectF(lx, ly, 60 * m1, 4 * m1), Qt::AlignLeft | Qt::AlignVCenter,
+                   QStringLiteral("total, outlined"));
+      }
     });
     y_ += h + mm(3);
   }
 
+  // The company's name and its logo across the top of the cover; the logo is
+  // fitted in a box at the right, keeping its proportions.
+  void banner(const QString& company, const std::string& logo) {
+    const QByteArray bytes(logo.data(), static_cast<qsizetype>(logo.size()));
+    const LogoFormat format = LogoFormatOf(logo);
+    QSizeF natural;
+    QImage image;
+    auto svg = std::make_shared<QSvgRenderer>();
+    if (format == LogoFormat::kPng && image.loadFromData(bytes, "PNG")) natural = image.size();
+    if (format == LogoFormat::kSvg && svg->load(bytes)) natural = svg->defaultSize();
+    const bool hasLogo = !natural.isEmpty();
+    if (company.isEmpty() && !hasLogo) return;
+    const QFont f = font(13, true);
+    const double boxW = mm(60);
+    const double boxH = mm(22);
+    const double textW = hasLogo ? width_ - boxW - mm(5) : width_;
+    const double th = company.isEmpty() ? 0 : textHeight(f, textW, company);
+    QRectF logoRect;
+    if (hasLogo) {
+      const QSizeF fitted = natural.scaled(boxW, boxH, Qt::KeepAspectRatio);
+      logoRect = QRectF(width_ - fitted.width(), y_, fitted.width(), fitted.height());
+    }
+    const double h = std::max(th, logoRect.height());
+    const QRectF textRect(0, y_ + (h - th) / 2, textW, th);
+    add([=](QPainter& p) {
+      if (!company.isEmpty()) {
+        p.setFont(f);
+        p.setPen(Qt::black);
+        p.drawText(textRect, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignVCenter, company);
+      }
+      if (hasLogo && format == LogoFormat::kPng) p.drawImage(logoRect, image);
+      if (hasLogo && format == LogoFormat::kSvg) svg->render(&p, logoRect);
+    });
+    record(QStringLiteral("banner: ") + company);
+    y_ += h + mm(6);
+  }
+
   std::vector<std::vector<std::function<void(QPainter&)>>>& pages() { return pages_; }
+  std::vector<ReportPageSummary>& summary() { return summary_; }
+  const std::vector<PdfBookmark>& marks() const { return marks_; }
+  int pageIndex() const { return static_cast<int>(pages_.size()) - 1; }
+
+  // The table of contents: each title with the number of the page it starts
+  // on, which `pageOf` gives once the whole report is laid out.
+  void contents(const std::vector<QString>& titles, std::function<int(std::size_t)> pageOf) {
+    const QFont f = font(10);
+    const double lineH = QFontMetricsF(f, &device_).height() + mm(2);
+    const double numberW = mm(15);
+    for (std::size_t k = 0; k < titles.size(); ++k) {
+      need(headingsHeight() + lineH);
+      flushHeadings();
+      const QRectF r(0, y_, width_, lineH);
+      const QString title = titles[k];
+      const double width = width_;
+      const double m1 = mm(1);
+      add([=](QPainter& p) {
+        p.setFont(f);
+        p.setPen(Qt::black);
+        const QFontMetricsF fm(f, p.device());
+        const QString text = fm.elidedText(title, Qt::ElideRight, width - numberW - 5 * m1);
+        p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter, text);
+        p.drawText(r, Qt::AlignRight | Qt::AlignVCenter, QString::number(pageOf(k) + 1));
+        // A dotted leader from the title to its page number.
+        p.setPen(QPen(QColor(120, 120, 120), 0.3 * m1, Qt::DotLine));
+        const double baseline = r.center().y() + fm.ascent() / 2 - fm.descent() / 2;
+        p.drawLine(QPointF(fm.horizontalAdvance(text) + 2 * m1, baseline),
+                   QPointF(width - numberW + 2 * m1, baseline));
+      });
+      record(QStringLiteral("contents: ") + title);
+      y_ += lineH;
+    }
+    y_ += mm(3);
+  }
 
  private:
+  double headingFontSize(int level) const { return level == 1 ? 16 : (level == 2 ? 12 : 10); }
+
+  // The height of the headings waiting for their block, as they would stand here.
+  double headingsHeight() const {
+    double h = 0;
+    bool top = y_ <= 0;
+    for (const Heading& head : pending_) {
+      if (!top) h += mm(head.level == 1 ? 6 : 4);
+      top = false;
+      h += textHeight(font(headingFontSize(head.level), true), width_, Q(head.text)) + mm(1.5);
+    }
+    return h;
+  }
+
+  void drawHeading(const QString& text, int level) {
+    const QFont f = font(headingFontSize(level), true);
+    const double th = textHeight(f, width_, text);
+    if (y_ > 0) y_ += mm(level == 1 ? 6 : 4);
+    const QRectF r(0, y_, width_, th);
+    add([f, text, r](QPainter& p) {
+      p.setFont(f);
+      p.setPen(Qt::black);
+      p.drawText(r, Qt::TextWordWrap, text);
+    });
+    record(QStringLiteral("heading: ") + text);
+    if (level <= 2 && !continuing_)
+      marks_.push_back({text, static_cast<int>(pages_.size()) - 1, y_, level});
+    y_ += th + mm(1.5);
+  }
+
+  void flushHeadings() {
+    for (const Heading& head : pending_) {
+      drawHeading(Q(head.text), head.level);
+      caption_ = Q(head.text);
+    }
+    pending_.clear();
+  }
+
+  // A table going on on a new page says so under the heading it stands under.
+  void continued() {
+    continuing_ = true;
+    drawHeading(caption_ + QStringLiteral(" (continued)"), 3);
+    continuing_ = false;
+  }
+
+  void record(const QString& what) { summary_.back().items.push_back(what.toStdString()); }
+
   double rowHeight(const std::vector<Cell>& cells, const std::vector<double>& x, const QFont& body,
                    const QFont& bold, double pad) const {
     double h = 0;
@@ -281,6 +527,8 @@ class Layout {
                          ToneColour(cells[i].tone));
     }
     const double right = x.back();
+    if (!cells.empty())
+      record(QString::fromLatin1(isHeader ? "header: " : "row: ") + Q(cells.front().text));
     add([=](QPainter& p) {
       if (isHeader) p.fillRect(QRectF(0, top, right, h), QColor(225, 230, 238));
       p.setPen(QPen(QColor(150, 150, 150), 0));
@@ -300,26 +548,42 @@ class Layout {
   double height_;
   double y_ = 0;
   std::vector<std::vector<std::function<void(QPainter&)>>> pages_;
+  std::vector<ReportPageSummary> summary_;
+  std::vector<PdfBookmark> marks_;  // top in body pixels until the page is known
+  bool continuing_ = false;
+  std::vector<Heading> pending_;
+  QString caption_;  // the heading the blocks stand under, for "(continued)"
 };
 
 }  // namespace
 
-bool PaintReport(const report::Report& r, QPagedPaintDevice& device) {
-  device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+namespace {
+
+// The device's paper, as the print dialog or the export chose it, with the
+// report's margins.
+void SetMargins(QPagedPaintDevice& device) {
+  const QPageLayout current = device.pageLayout();
+  device.setPageLayout(QPageLayout(current.pageSize(), current.orientation(),
                                    QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm),
                                    QPageLayout::Millimeter));
-  const double dpi = device.logicalDpiY();
-  const auto mm = [dpi](double v) { return v * dpi / 25.4; };
-  const QRect paint = device.pageLayout().paintRectPixels(device.logicalDpiX());
-  const double width = paint.width();
-  const double bodyTop = mm(kHeaderMm);
-  const double bodyHeight = paint.height() - mm(kHeaderMm) - mm(kFooterMm);
+}
 
-  Layout layout(device, width, bodyHeight);
-  bool first = true;
-  for (const report::Section& s : r.sections) {
-    if (!first) layout.newPage();
-    first = false;
+// The cover, the table of contents after it, then the other sections.
+void LayOut(const report::Report& r, Layout& layout) {
+  layout.banner(Q(r.company), r.logo);
+  // Where each section starts, filled in as the layout goes and read when painting.
+  auto starts = std::make_shared<std::vector<int>>(r.sections.size(), 0);
+  for (std::size_t k = 0; k < r.sections.size(); ++k) {
+    const report::Section& s = r.sections[k];
+    if (k == 1) {
+      layout.newSection(QStringLiteral("Contents"));
+      layout.heading(Heading{"Contents", 1});
+      std::vector<QString> titles;
+      for (std::size_t j = 1; j < r.sections.size(); ++j) titles.push_back(Q(r.sections[j].title));
+      layout.contents(titles, [starts](std::size_t i) { return (*starts)[i + 1]; });
+    }
+    if (k > 0) layout.newSection(Q(s.title));
+    (*starts)[k] = layout.pageIndex();
     if (!s.title.empty()) layout.heading(Heading{s.title, 1});
     for (const report::Block& b : s.blocks) {
       std::visit(
@@ -333,6 +597,55 @@ bool PaintReport(const report::Report& r, QPagedPaintDevice& device) {
           b);
     }
   }
+  layout.finish();
+}
+
+struct Body {
+  double width, top, height;
+};
+
+Body BodyOf(QPagedPaintDevice& device) {
+  const double mmPx = device.logicalDpiY() / 25.4;
+  const QRect paint = device.pageLayout().paintRectPixels(device.logicalDpiX());
+  return {static_cast<double>(paint.width()), kHeaderMm * mmPx,
+          paint.height() - (kHeaderMm + kFooterMm) * mmPx};
+}
+
+}  // namespace
+
+std::vector<ReportPageSummary> LayOutReport(const report::Report& r, QPagedPaintDevice& device) {
+  SetMargins(device);
+  const Body body = BodyOf(device);
+  Layout layout(device, body.width, body.height);
+  LayOut(r, layout);
+  return layout.summary();
+}
+
+namespace {
+
+// Paints the report; `marks` receives a bookmark for each section and each
+// part of one, where its heading stands.
+bool PaintLaidOut(const report::Report& r, QPagedPaintDevice& device,
+                  std::vector<PdfBookmark>* marks) {
+  SetMargins(device);
+  const double dpi = device.logicalDpiY();
+  const auto mm = [dpi](double v) { return v * dpi / 25.4; };
+  const QRect paint = device.pageLayout().paintRectPixels(device.logicalDpiX());
+  const Body body = BodyOf(device);
+  const double width = body.width;
+  const double bodyTop = body.top;
+
+  Layout layout(device, width, body.height);
+  LayOut(r, layout);
+  if (marks) {
+    // From the body's pixels to points below the paper's top edge, a little
+    // above the heading.
+    const double margin = device.pageLayout().margins(QPageLayout::Millimeter).top();
+    for (PdfBookmark m : layout.marks()) {
+      m.top = (margin + kHeaderMm + m.top / mm(1) - 2) * 72 / 25.4;
+      marks->push_back(m);
+    }
+  }
 
   auto& pages = layout.pages();
   QPainter p;
@@ -341,13 +654,18 @@ bool PaintReport(const report::Report& r, QPagedPaintDevice& device) {
   const QString title = Q(r.title);
   const QString footerLeft = QStringLiteral("Ostrel ") + QString::fromLatin1(kVersion);
   const QString footerRight = Q(r.date);
+  // The reference and revision identify the issue a loose page belongs to.
+  QString issue;
+  if (!r.reference.empty())
+    issue += QStringLiteral("Ref. ") + Q(r.reference) + QStringLiteral("   ");
+  if (!r.revision.empty()) issue += QStringLiteral("Rev. ") + Q(r.revision) + QStringLiteral("   ");
   const QString of = QStringLiteral(" of ") + QString::number(pages.size());
   for (std::size_t i = 0; i < pages.size(); ++i) {
     if (i > 0 && !device.newPage()) return false;
     p.setFont(small);
     p.setPen(Qt::black);
     const QRectF header(0, 0, width, mm(kHeaderMm) - mm(3));
-    const QString page = QStringLiteral("page ") + QString::number(i + 1) + of;
+    const QString page = issue + QStringLiteral("Page ") + QString::number(i + 1) + of;
     const QFontMetricsF fm(small, &device);
     p.drawText(header, Qt::AlignRight | Qt::AlignBottom, page);
     p.drawText(QRectF(0, 0, width - fm.horizontalAdvance(page) - mm(5), header.height()),
@@ -370,30 +688,54 @@ bool PaintReport(const report::Report& r, QPagedPaintDevice& device) {
   return p.end();
 }
 
+}  // namespace
+
+bool PaintReport(const report::Report& r, QPagedPaintDevice& device) {
+  return PaintLaidOut(r, device, nullptr);
+}
+
+QPageSize ExportPageSize(const QLocale& locale) {
+  return QPageSize(locale.measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter
+                                                                           : QPageSize::A4);
+}
+
 bool WriteReportPdf(const report::Report& r, const QString& path, QString* error) {
-  // Written beside the target and renamed over it at the end, so that a
-  // failure never leaves half a report in place of the old one.
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) {
-    if (error) *error = file.errorString();
+  const auto fail = [error](const QString& why) {
+    if (error) *error = why;
     return false;
-  }
-  bool painted = false;
+  };
+  // Painted in memory, given its bookmarks and document information, and
+  // written beside the target and renamed over it only when whole, so that a
+  // failure never leaves half a report in place of the old one.
+  QBuffer painted;
+  painted.open(QIODevice::WriteOnly);
+  std::vector<PdfBookmark> marks;
   {
-    QPdfWriter writer(&file);
+    QPdfWriter writer(&painted);
     writer.setResolution(600);
+    writer.setPageSize(ExportPageSize());
     writer.setTitle(Q(r.title));
     writer.setCreator(QStringLiteral("Ostrel ") + QString::fromLatin1(kVersion));
-    painted = PaintReport(r, writer);
+    if (!PaintLaidOut(r, writer, &marks))
+      return fail(QStringLiteral("the report could not be painted"));
   }
-  if (!painted) {
-    if (error) *error = QStringLiteral("the report could not be painted");
-    return false;
-  }
-  if (!file.commit()) {
-    if (error) *error = file.errorString();
-    return false;
-  }
+  PdfInfo info;
+  info.title = Q(r.title);
+  info.author = Q(r.author);
+  info.subject =
+      QStringLiteral("Lightning risk assessment by ") + QString::fromLatin1(report::kMethod);
+  QStringList keywords{QStringLiteral("lightning"), QStringLiteral("risk assessment"),
+                       QString::fromLatin1(report::kMethod)};
+  for (const std::string* more : {&r.reference, &r.company})
+    if (!more->empty()) keywords << Q(*more);
+  info.keywords = keywords.join(QStringLiteral(", "));
+  QString why;
+  const QByteArray bytes = WithOutline(painted.data(), marks, info, &why);
+  if (bytes.isEmpty()) return fail(QStringLiteral("the bookmarks could not be added: ") + why);
+
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return fail(file.errorString());
+  if (file.write(bytes) != bytes.size() || !file.commit()) return fail(file.errorString());
   return true;
 }
 

@@ -55,6 +55,34 @@ TEST(AssessmentFileRead, RefusedFilesNameTheKey) {
       {R"({"Project": {"Owner": "x"}})", "\"Project\": unknown key \"Owner\""},
       {R"({"Project": {"Site": "a", "Site": "b"}})", "\"Project\": \"Site\" is given twice"},
       {R"({"Project": []})", "\"Project\": expected an object of strings"},
+      {R"({"Project": {"IssueDate": "17/05/2024"}})",
+       "\"Project\": \"IssueDate\": expected a date as YYYY-MM-DD"},
+      {R"({"Project": {"Company": 1}})", "\"Project\": \"Company\": expected a string"},
+      {R"({"Project": {"Revisions": {}}})",
+       "\"Project\": \"Revisions\": expected an array of objects of \"Revision\", \"Date\", "
+       "\"Description\" and \"By\""},
+      {R"({"Project": {"Revisions": [{}, "A"]}})",
+       "\"Project\": \"Revisions\"[1]: expected an object"},
+      {R"({"Project": {"Revisions": [{"Rev": "A"}]}})",
+       "\"Project\": \"Revisions\"[0]: unknown key \"Rev\""},
+      {R"({"Project": {"Revisions": [{"By": "A", "By": "B"}]}})",
+       "\"Project\": \"Revisions\"[0]: \"By\" is given twice"},
+      {R"({"Project": {"Revisions": [{"Description": 2}]}})",
+       "\"Project\": \"Revisions\"[0]: \"Description\": expected a string"},
+      {R"({"Project": {"Revisions": [{"Date": "2024-02-30"}]}})",
+       "\"Project\": \"Revisions\"[0]: \"Date\": expected a date as YYYY-MM-DD"},
+      {R"({"Project": {"Revisions": [], "Revisions": []}})",
+       "\"Project\": \"Revisions\" is given twice"},
+      // Not base64: a stray character, a length not a multiple of 4, padding inside.
+      {R"({"Project": {"Logo": "iVBORw0KGgo*"}})",
+       "\"Project\": \"Logo\": expected a PNG or SVG image in base64"},
+      {R"({"Project": {"Logo": "iVBORw0KGgo"}})",
+       "\"Project\": \"Logo\": expected a PNG or SVG image in base64"},
+      {R"({"Project": {"Logo": "PH=2Zy8+"}})",
+       "\"Project\": \"Logo\": expected a PNG or SVG image in base64"},
+      // "GIF89a" is a picture, but neither PNG nor SVG.
+      {R"({"Project": {"Logo": "R0lGODlh"}})",
+       "\"Project\": \"Logo\": the logo must be a PNG or SVG image"},
       {R"({"Costs": {"Option6": [1, 2]}})",
        "\"Costs\": \"Option6\": expected an array of 3 numbers not below 0"},
       {R"({"Costs": {"Check3": [1, -1, 0]}})",
@@ -144,8 +172,71 @@ TEST(AssessmentFileWrite, CanonicalFilesRoundTrip) {
       "      \"Check3\",\n      \"Option27\"\n    ]\n  }\n}\n",
       "{\n  \"Option6\": 1,\n  \"Advisor\": {\n    \"Measures\": [\n      \"Option11\"\n"
       "    ]\n  }\n}\n",
+      // Document control after the other entries; a revision's empty texts left out.
+      "{\n  \"Project\": {\n    \"Reference\": \"LR-1\",\n    \"IssueDate\": \"2024-02-29\",\n"
+      "    \"PreparedBy\": \"MP\",\n    \"CheckedBy\": \"KA\",\n    \"ApprovedBy\": \"GD\",\n"
+      "    \"Company\": \"Acme\",\n    \"Revisions\": [\n      {\n        \"Revision\": \"A\",\n"
+      "        \"Date\": \"2024-02-01\",\n        \"Description\": \"First issue\",\n"
+      "        \"By\": \"MP\"\n      },\n      {\n        \"Revision\": \"B\"\n      }\n    ],\n"
+      "    \"Logo\": \"iVBORw0KGgo=\"\n  }\n}\n",
+      // Given empty, they stay.
+      "{\n  \"Project\": {\n    \"IssueDate\": \"\",\n    \"Revisions\": [],\n"
+      "    \"Logo\": \"\"\n  }\n}\n",
   };
   for (const char* text : files) EXPECT_EQ(WriteAssessmentFile(Accepted(text)), text);
+}
+
+// The logo is kept as the image's bytes; the file carries them as base64, its
+// padding by the length of the last group (base64 of "<svg/>" is "PHN2Zy8+",
+// of "<svg />" "PHN2ZyAvPg==", of "<svg  />" "PHN2ZyAgLz4=").
+TEST(AssessmentFileProject, LogoIsTheImagesBytesInBase64) {
+  struct Case {
+    std::string bytes;
+    const char* base64;
+  };
+  const Case cases[] = {
+      {std::string("\x89PNG\r\n\x1a\n", 8), "iVBORw0KGgo="},
+      {"<svg/>", "PHN2Zy8+"},
+      {"<svg />", "PHN2ZyAvPg=="},
+      {"<svg  />", "PHN2ZyAgLz4="},
+  };
+  for (const auto& c : cases) {
+    Project f = Accepted("{}");
+    f.data.Logo = c.bytes;
+    const std::string text = WriteAssessmentFile(f);
+    EXPECT_EQ(text,
+              std::string("{\n  \"Project\": {\n    \"Logo\": \"") + c.base64 + "\"\n  }\n}\n");
+    EXPECT_EQ(Accepted(text).data.Logo, c.bytes) << c.base64;
+  }
+}
+
+// A logo over the limit is refused with both sizes; one at the limit is taken.
+TEST(AssessmentFileProject, LogoOverTheLimitIsRefused) {
+  std::string png("\x89PNG\r\n\x1a\n", 8);
+  png.resize(kMaxLogoBytes, 'x');
+  Project f = Accepted("{}");
+  f.data.Logo = png;
+  EXPECT_EQ(Accepted(WriteAssessmentFile(f)).data.Logo, png);
+  f.data.Logo += 'x';
+  EXPECT_EQ(Refusal(WriteAssessmentFile(f)),
+            "\"Project\": \"Logo\": the logo is 257 KiB; at most 256 KiB is accepted");
+}
+
+TEST(AssessmentFileProject, IssueDatesAreCalendarDates) {
+  struct Case {
+    const char* date;
+    bool accepted;
+  };
+  const Case cases[] = {
+      {"2024-02-29", true}, {"2023-02-29", false},  // leap year, and not
+      {"2000-02-29", true}, {"1900-02-29", false},  // centuries: every fourth only
+      {"2024-12-31", true}, {"2024-13-01", false}, {"2024-04-31", false}, {"2024-00-10", false},
+      {"2024-1-01", false}, {"2024/01/01", false}, {"+024-01-01", false}, {"2024-01-01 ", false},
+  };
+  for (const auto& c : cases) {
+    const std::string text = std::string(R"({"Project": {"IssueDate": ")") + c.date + "\"}}";
+    EXPECT_EQ(Refusal(text) == "(accepted)", c.accepted) << c.date;
+  }
 }
 
 TEST(AssessmentFileWrite, CostsInCatalogueOrderAndFormatAlwaysCurrent) {

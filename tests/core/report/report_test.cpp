@@ -347,5 +347,117 @@ TEST(ReportContent, PlausibilityWarningsStandOnTheCover) {
   EXPECT_FALSE(Has(BuildReport(OneVariant(ReadExample())).sections[0], "Warning:"));
 }
 
+// Many variants: short heads "V1".."Vn" with a key, at most four to a table,
+// each cell still under its own variant.
+TEST(ReportContent, ManyVariantsAreComparedUnderShortHeadsFourToATable) {
+  struct Case {
+    std::size_t variants;
+    std::vector<std::vector<std::string>> heads;  // per comparison table
+  };
+  const Case cases[] = {
+      {3, {{"Risk", "Tolerable", "A", "B", "C"}}},
+      {4, {{"Risk", "Tolerable", "V1", "V2", "V3", "V4"}}},
+      // Shared out evenly: three and two, not four and one.
+      {5, {{"Risk", "Tolerable", "V1", "V2", "V3"}, {"Risk", "Tolerable", "V4", "V5"}}},
+      {8,
+       {{"Risk", "Tolerable", "V1", "V2", "V3", "V4"},
+        {"Risk", "Tolerable", "V5", "V6", "V7", "V8"}}},
+  };
+  for (const auto& c : cases) {
+    ReportInput in;
+    in.date = "2024-05-17";
+    // Ng 1..n: each variant's R1 differs, so a cell under the wrong head shows.
+    for (std::size_t v = 0; v < c.variants; ++v) {
+      const std::string ng = std::to_string(v + 1);
+      in.variants.push_back(
+          Walked(std::string(1, static_cast<char>('A' + v)), R"({"Text6": ")" + ng + R"("})"));
+    }
+    const Report r = BuildReport(in);
+    const Section& cmp = Find(r, "Comparison");
+    std::vector<const Table*> tables;
+    for (const Block& b : cmp.blocks)
+      if (const auto* t = std::get_if<Table>(&b); t && t->columns[0] == "Risk") tables.push_back(t);
+    ASSERT_EQ(tables.size(), c.heads.size()) << c.variants;
+    std::size_t v = 0;
+    for (std::size_t k = 0; k < tables.size(); ++k) {
+      EXPECT_EQ(tables[k]->columns, c.heads[k]) << c.variants;
+      for (std::size_t col = 2; col < tables[k]->columns.size(); ++col, ++v) {
+        const RiskText shown = ShownRisk(in.variants[v].session.record, kStructureVerdictRows[0]);
+        const std::vector<Cell>& row = tables[k]->rows[0];
+        EXPECT_EQ(row[0].text, "R1");
+        EXPECT_TRUE(row[col].text.starts_with(TypesetRisk(shown.mantissa, shown.exponent)))
+            << c.variants << " variant " << v << ": " << row[col].text;
+      }
+    }
+    EXPECT_EQ(v, c.variants);
+    EXPECT_EQ(Has(cmp, "V1: A; V2: B; V3: C; V4: D"), c.variants >= 4) << c.variants;
+  }
+}
+
+// ---- Document control ----
+
+struct DocumentControlCase {
+  const char* what;
+  std::string issueDate;  // as the project gives it
+  std::string fileName, fileSha256;
+  const char* shownIssueDate;
+  const char* shownFile;
+  const char* shownSha;  // nullptr: no SHA-256 row
+};
+
+TEST(ReportContent, CoverCarriesTheIssueTheFileAndWhoSigns) {
+  const std::string sha(64, 'a');
+  const DocumentControlCase cases[] = {
+      {"issued earlier, saved file", "2024-04-30", "office.ostrel", sha, "2024-04-30",
+       "office.ostrel", sha.c_str()},
+      {"issued today", "", "office.ostrel", sha, "2024-05-17", "office.ostrel", sha.c_str()},
+      {"unsaved changes", "", "office.ostrel", "", "2024-05-17", "office.ostrel",
+       "none: the report shows unsaved changes"},
+      {"never saved", "", "", "", "2024-05-17", "not saved to a file", nullptr},
+  };
+  for (const auto& c : cases) {
+    ReportInput in = OneVariant("{}");
+    in.project.IssueDate = c.issueDate;
+    in.project.PreparedBy = "A. Engineer";
+    in.fileName = c.fileName;
+    in.fileSha256 = c.fileSha256;
+    const Section cover = BuildReport(in).sections[0];
+    EXPECT_EQ((*Row(cover, "Issue date"))[1].text, c.shownIssueDate) << c.what;
+    EXPECT_EQ((*Row(cover, "Date"))[1].text, "2024-05-17") << c.what;  // printed today
+    EXPECT_EQ((*Row(cover, "Input file"))[1].text, c.shownFile) << c.what;
+    const auto* shaRow = Row(cover, "SHA-256");
+    ASSERT_EQ(shaRow != nullptr, c.shownSha != nullptr) << c.what;
+    if (shaRow) {
+      EXPECT_EQ((*shaRow)[1].text, c.shownSha) << c.what;
+    }
+    // Names given are shown; a missing one leaves a dash, with room to sign.
+    EXPECT_EQ((*Row(cover, "Prepared by"))[1].text, "A. Engineer\n ") << c.what;
+    EXPECT_EQ((*Row(cover, "Approved by"))[1].text, "-\n ") << c.what;
+    EXPECT_FALSE(Has(cover, "Revisions")) << c.what;  // none given
+  }
+}
+
+TEST(ReportContent, RevisionsAreListedOldestFirstAndTheLastHeadsEveryPage) {
+  ReportInput in = OneVariant("{}");
+  in.project.Reference = "LR-2024-017";
+  in.project.Company = "Acme Engineering";
+  in.project.Revisions = {{"A", "2024-04-02", "First issue", "MP"}, {"B", "2024-05-17", "", "MP"}};
+  const Report r = BuildReport(in);
+  EXPECT_EQ(r.reference, "LR-2024-017");
+  EXPECT_EQ(r.revision, "B");
+  EXPECT_EQ(r.company, "Acme Engineering");
+  const Section& cover = r.sections[0];
+  const Table* revisions = nullptr;
+  for (const Block& b : cover.blocks) {
+    if (const auto* t = std::get_if<Table>(&b); t && t->columns.front() == "Revision")
+      revisions = t;
+  }
+  ASSERT_NE(revisions, nullptr);
+  ASSERT_EQ(revisions->rows.size(), 2u);
+  EXPECT_EQ(revisions->rows[0][2].text, "First issue");
+  EXPECT_EQ(revisions->rows[1][0].text, "B");
+  EXPECT_EQ(revisions->rows[1][2].text, "-");  // no description given
+}
+
 }  // namespace
 }  // namespace ostrel::report

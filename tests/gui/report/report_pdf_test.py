@@ -7,6 +7,7 @@ report's display form, the verdicts and the page numbers.
 usage: report_pdf_test.py OSTREL OSTREL_CALC DOCUMENTS_DIR WORK_DIR
 """
 import datetime
+import hashlib
 import json
 import os
 import subprocess
@@ -88,17 +89,51 @@ CASES = [
 ]
 
 
+def check_navigation(name, pdf, page_texts, project):
+    """The contents after the cover list every section with the page it starts
+    on; the bookmarks open the same pages; the document information names the
+    engineer and the subject."""
+    outline = json.loads(subprocess.run(["qpdf", "--json", "--json-key=outlines", pdf],
+                                        capture_output=True, text=True, check=True).stdout)
+    sections = [(o["title"], o["destpageposfrom1"]) for o in outline["outlines"]]
+    # The cover first, then the contents on the page after it.
+    check(len(sections) > 4 and sections[0][1] == 1 and sections[1][0] == "Contents",
+          f"{name}: bookmarks {sections[:3]}")
+    if len(sections) < 3:
+        return
+    contents = sections[1][1] - 1
+    check(page_texts[contents - 1].find("Contents") < 0 and
+          page_texts[contents].split(" Page ", 1)[1].split(" ", 3)[3].startswith("Contents"),
+          f"{name}: the contents are not right after the cover")
+    for title, page in sections[2:]:
+        # Each section's bookmark opens the page its heading starts, and the
+        # contents give that page.
+        check(page_texts[page - 1].split(" Page ", 1)[1].split(" ", 3)[3].startswith(title),
+              f"{name}: bookmark '{title}' opens page {page}")
+        check(f"{title} {page}" in page_texts[contents],
+              f"{name}: the contents lack '{title} {page}'")
+    check(any(o["kids"] for o in outline["outlines"]), f"{name}: no bookmarks for parts")
+    info = subprocess.run(["pdfinfo", pdf], capture_output=True, text=True, check=True).stdout
+    check("Subject:         Lightning risk assessment by IEC 62305-2:2006" in info,
+          f"{name}: subject missing")
+    if project.get("Engineer"):
+        check(f"Author:          {project['Engineer']}" in info, f"{name}: author missing")
+
+
 def run_case(name, lines, protected, expected, variant=None):
     doc = os.path.join(DOCS, name)
-    pdf = os.path.join(WORK, name.replace(".json", ".pdf"))
+    pdf = os.path.join(WORK, os.path.splitext(name)[0] + ".pdf")
     env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "QT_QPA_PLATFORM",
                                                             "WAYLAND_DISPLAY")}
     r = subprocess.run([OSTREL, "--report", pdf, doc], env=env, capture_output=True, text=True)
     check(r.returncode == 0, f"{name}: exit {r.returncode}: {r.stderr}")
     if r.returncode != 0:
         return
-    text = " ".join(subprocess.run(["pdftotext", pdf, "-"], capture_output=True, text=True,
-                                   check=True).stdout.split())
+    raw = subprocess.run(["pdftotext", pdf, "-"], capture_output=True, text=True,
+                         check=True).stdout
+    text = " ".join(raw.split())
+    # pdftotext ends every page with a form feed.
+    page_texts = [" ".join(p.split()) for p in raw.split("\f")[:-1]]
     pages = int(next(l.split()[1] for l in subprocess.run(
         ["pdfinfo", pdf], capture_output=True, text=True, check=True).stdout.splitlines()
         if l.startswith("Pages:")))
@@ -124,9 +159,23 @@ def run_case(name, lines, protected, expected, variant=None):
     def has(piece, what):
         check(found(piece), f"{name}: {what} '{piece}' missing")
 
-    for n in range(1, pages + 1):
-        has(f"page {n} of {pages}", "page number")
+    check(len(page_texts) == pages, f"{name}: {len(page_texts)} pages of text, {pages} pages")
+    project = json.load(open(doc)).get("Project", {})
+    reference = project.get("Reference")
+    revision = project.get("Revisions", [{}])[-1].get("Revision")
+    for n, page in enumerate(page_texts, 1):
+        check(f"Page {n} of {pages}" in page, f"{name}: page {n} lacks its number")
+        if reference:
+            check(f"Ref. {reference}" in page, f"{name}: page {n} lacks the reference")
+        if revision:
+            check(f"Rev. {revision} Page" in page, f"{name}: page {n} lacks the revision")
+    check_navigation(name, pdf, page_texts, project)
     has(datetime.date.today().isoformat(), "date")
+    # The cover names the file and the SHA-256 of its bytes.
+    with open(doc, "rb") as f:
+        digest = hashlib.sha256(f.read()).hexdigest()
+    check(f"Input file {name}" in page_texts[0], f"{name}: cover lacks the file name")
+    check(f"SHA-256 {digest}" in page_texts[0], f"{name}: cover lacks the file's SHA-256")
     for caption in CAPTIONS + expected:
         has(caption, "input")
     risks = list(STRUCTURE_RISKS)
@@ -157,6 +206,17 @@ _, first = run_case(TWO, (1, 3), False, PROJECT + ["Verdicts: As built"], "As bu
 text, second = run_case(TWO, (1, 3), True, ["Comparison of variants",
                                             "Verdicts: With LPS class I and SPDs"],
                         "With LPS class I and SPDs")
+# Its document control on the cover.
+cover = " ".join(subprocess.run(["pdftotext", "-l", "1", os.path.join(WORK, "two-variants.pdf"),
+                                 "-"], capture_output=True, text=True, check=True).stdout.split())
+for piece in ["Acme Lightning Engineers Ltd", "Issue date 2024-05-20",
+              "Revision Date Description By A 2024-05-02 First issue MP "
+              "B 2024-05-20 LPS variant added MP",
+              "Prepared by M. Papadopoulou", "Checked by K. Alexiou",
+              "Approved by G. Dimitriou"]:
+    check(piece in cover, f"{TWO}: cover lacks '{piece}'")
+# Its long input tables go on to the next page under their heading.
+check("Power Line (continued)" in text, f"{TWO}: no table continued under its heading")
 for n in ("R1", "R4", "Rj41", "Rj43"):
     factor = f"{first[n] / second[n]:.3g}"
     check(f"{risk(second, n)} ✓ lowered {factor} times" in text, f"{TWO}: comparison of {n}")
